@@ -1,0 +1,77 @@
+// Board clearing, level set-up and the press handler.
+#include "Game.h"
+
+#include "Levels.h"
+
+namespace talvo {
+
+Game::Game(std::unique_ptr<RandomSource> random)
+    : m_random(std::move(random))
+{
+}
+
+void Game::ClearBoard()
+{
+    for (int r = FirstCell; r <= LastCell; ++r)
+        for (int c = FirstCell; c <= LastCell; ++c)
+            cubea[r][c] = EmptyCell;
+}
+
+LevelSetUp Game::SetUpLevel()
+{
+    if (LevelNo == DoneLevel)
+        return LevelSetUp::Done;
+    if (LevelNo < 1 || LevelNo > LevelCount)
+        return LevelSetUp::Ignored;
+
+    LevelType = LevelNo;
+    const Layout &layout = LayoutOf(LevelNo);
+    for (std::size_t i = 0; i < layout.Rows.size(); ++i) {
+        const std::string_view row = layout.Rows[i];
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            if (row[j] != EmptyCell)
+                cubea[layout.Top + i][layout.Left + j] = row[j];
+        }
+    }
+    return LevelSetUp::Placed;
+}
+
+LevelSetUp Game::StartLevel()
+{
+    ClearBoard();
+    const LevelSetUp result = SetUpLevel();
+    if (result != LevelSetUp::Done)
+        ShuffleColors();
+    return result;
+}
+
+PressResult Game::MouseDown(double x, double y)
+{
+    // Four strict inequalities: a press on a shared edge line hits no cell.
+    for (int i = FirstShownRow; i <= LastShownRow; ++i) {
+        const int top = Screen.CellTop(i);
+        if (!(y > top && y < top + Screen.CellSize))
+            continue;
+        for (int j = FirstShownCol; j <= LastShownCol; ++j) {
+            const int left = Screen.CellLeft(j);
+            if (!(x > left && x < left + Screen.CellSize))
+                continue;
+
+            ClickRow = static_cast<std::int16_t>(i);
+            ClickCol = static_cast<std::int16_t>(j);
+            if (ClickRow > LastPlayableRow)
+                return {PressOutcome::Recorded};
+            if (cubea[ClickRow][ClickCol] != EmptyCell) {
+                SelRow = ClickRow;
+                SelCol = ClickCol;
+                return {PressOutcome::Selected};
+            }
+            TargetRow = ClickRow;
+            TargetCol = ClickCol;
+            return {PressOutcome::Move, TryMove()};
+        }
+    }
+    return {PressOutcome::Missed};
+}
+
+} // namespace talvo

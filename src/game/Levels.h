@@ -1,0 +1,31 @@
+// The catalogue of the sixteen level layouts and the solved rule of each.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace talvo {
+
+inline constexpr int LevelCount = 16;
+inline constexpr int DoneLevel = LevelCount + 1;
+
+// A layout as its bounding box, one string per board row from Top down,
+// each character the code of a column from Left on; '*' is empty.
+struct Layout {
+    int Top;
+    int Left;
+    std::array<std::string_view, 6> Rows;
+};
+
+// Layout n (1..16) belongs to level n.
+const Layout &LayoutOf(int level);
+
+// Run length and number of tested colours (a leading part of R G B Y P) of
+// the solved rule for a layout; a value outside 1..16 has no rule.
+struct SolvedRule {
+    int RunLength = 0;
+    int ColourCount = 0;
+};
+SolvedRule SolvedRuleOf(int levelType);
+
+} // namespace talvo

@@ -1,0 +1,38 @@
+// What differs between operating systems: the beep, the registry, starting
+// another program and testing for a file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace talvo {
+
+// One value read from the registry, as the registry stores it.
+struct RegistryValue {
+    std::uint32_t Type = 0; // REG_SZ = 1, REG_DWORD = 4, ...
+    std::string Data;       // the raw bytes, at most 1024
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The default system beep.
+    virtual void Beep() = 0;
+    // Reads one value of a key under HKEY_LOCAL_MACHINE, read-only; nothing
+    // when the key or the value is missing or cannot be read.
+    virtual std::optional<RegistryValue> ReadRegistryValue(const std::string &keyPath,
+                                                           const std::string &valueName) = 0;
+    // Starts a command line without a shell, detached, without waiting;
+    // false when the program could not be started.
+    virtual bool StartProgram(const std::string &commandLine) = 0;
+    // True when an ordinary file exists at this full path.
+    virtual bool FileExists(const std::string &path) = 0;
+};
+
+// The implementation for the system the program was built for.
+std::unique_ptr<Platform> CreateSystemPlatform();
+
+} // namespace talvo

@@ -1,0 +1,28 @@
+// The program's message boxes, behind a seam so tests can answer them.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace talvo {
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A modal box with an OK button only.
+    virtual void Inform(QWidget *parent, const QString &title, const QString &text,
+                        QMessageBox::Icon icon = QMessageBox::NoIcon) = 0;
+    // A modal Yes/No question with the question icon and No as the default.
+    virtual bool AskYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
+};
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    void Inform(QWidget *parent, const QString &title, const QString &text,
+                QMessageBox::Icon icon) override;
+    bool AskYesNo(QWidget *parent, const QString &title, const QString &text) override;
+};
+
+} // namespace talvo
