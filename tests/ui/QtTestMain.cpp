@@ -5,6 +5,10 @@
 
 int main(int argc, char **argv)
 {
+    // Test discovery runs the program at build time, without the test's
+    // environment: widget tests never need a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
