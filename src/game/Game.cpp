@@ -6,7 +6,7 @@
 namespace talvo {
 
 Game::Game(std::unique_ptr<RandomSource> random)
-    : m_random(std::move(random))
+    : m_random(random ? std::move(random) : std::make_unique<StandardRandom>())
 {
 }
 

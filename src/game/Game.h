@@ -36,11 +36,12 @@ struct PressResult {
 enum class LevelSetUp {
     Placed,  // the layout of LevelNo is on the board
     Done,    // LevelNo is past the last level: report "Done!" and end
-    Ignored, // LevelNo outside 0..17 of play: nothing was written
+    Ignored, // LevelNo outside 1..17, which play never reaches: nothing written
 };
 
 class Game {
 public:
+    // The deal draws from the given source (the standard one when none).
     explicit Game(std::unique_ptr<RandomSource> random = std::make_unique<StandardRandom>());
 
     // Sets every playing cell to empty; the ring keeps its NULs.
@@ -57,7 +58,7 @@ public:
     PressResult MouseDown(double x, double y);
 
     // Jumps the selected cube to the target cell, under the jump, connectivity
-    // and solved rules.
+    // and solved rules. Both ends must be playing cells, else it is refused.
     MoveOutcome TryMove();
     // True when the cubes no longer form one group. Leaves cubea as found.
     bool CheckSplit();

@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include <cmath>
+#include <utility>
 
 namespace talvo {
 
@@ -10,8 +11,9 @@ void Game::ShuffleColors()
     if (LevelType == 1)
         return;
 
-    // Room for far more cubes than any layout has. Column 20 is not
-    // collected; no layout reaches it.
+    // Room for far more cubes than any layout has (at most 25); a board that
+    // held more would simply keep the colours of the cells past the limit.
+    // Column 20 is not collected; no layout reaches it.
     constexpr int Capacity = 122;
     char colour[Capacity];
     std::int16_t row[Capacity];

@@ -5,8 +5,23 @@
 
 namespace talvo {
 
+namespace {
+
+// A move needs both ends on playing cells. The fresh selection (0, 0) fails
+// the line test anyway; refusing it here too also keeps a caller that sets
+// the fields by hand from reading past the grid or writing into its ring.
+bool IsPlayingCell(int row, int col)
+{
+    return row >= FirstCell && row <= LastCell && col >= FirstCell && col <= LastCell;
+}
+
+} // namespace
+
 MoveOutcome Game::TryMove()
 {
+    if (!IsPlayingCell(SelRow, SelCol) || !IsPlayingCell(TargetRow, TargetCol))
+        return MoveOutcome::Refused;
+
     const int dr = std::abs(TargetRow - SelRow);
     const int dc = std::abs(TargetCol - SelCol);
 
@@ -28,8 +43,7 @@ MoveOutcome Game::TryMove()
         if (cubea[TargetRow][c] == EmptyCell)
             return MoveOutcome::Refused;
 
-    // ...and never leaves its row or column. The selection (0, 0) of a fresh
-    // game fails here for every target, so nothing below reads the ring.
+    // ...and never leaves its row or column.
     if (TargetRow != SelRow && TargetCol != SelCol)
         return MoveOutcome::Refused;
 

@@ -2,6 +2,7 @@
 // another program and testing for a file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,10 +10,22 @@
 
 namespace talvo {
 
+// The registry roots the game reads from.
+enum class RegistryRoot {
+    LocalMachine, // HKEY_LOCAL_MACHINE
+};
+
+// Registry value types the game tells apart.
+inline constexpr std::uint32_t RegSz = 1;
+inline constexpr std::uint32_t RegDword = 4;
+
+// A value longer than this does not count as read.
+inline constexpr std::size_t RegistryBufferSize = 1024;
+
 // One value read from the registry, as the registry stores it.
 struct RegistryValue {
-    std::uint32_t Type = 0; // REG_SZ = 1, REG_DWORD = 4, ...
-    std::string Data;       // the raw bytes, at most 1024
+    std::uint32_t Type = 0; // RegSz, RegDword, ...
+    std::string Data;       // the raw bytes, at most RegistryBufferSize
 };
 
 class Platform {
@@ -21,9 +34,10 @@ public:
 
     // The default system beep.
     virtual void Beep() = 0;
-    // Reads one value of a key under HKEY_LOCAL_MACHINE, read-only; nothing
-    // when the key or the value is missing or cannot be read.
-    virtual std::optional<RegistryValue> ReadRegistryValue(const std::string &keyPath,
+    // Reads one value of a key, read-only; nothing when the key or the value
+    // is missing or cannot be read.
+    virtual std::optional<RegistryValue> ReadRegistryValue(RegistryRoot root,
+                                                           const std::string &keyPath,
                                                            const std::string &valueName) = 0;
     // Starts a command line without a shell, detached, without waiting;
     // false when the program could not be started.

@@ -1,5 +1,8 @@
-// The platform layer for systems without a registry.
+// The platform services Qt offers on every system; the registry comes from
+// the system's own implementation (Registry.h).
 #include "platform/Platform.h"
+
+#include "platform/Registry.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,14 +17,21 @@ class SystemPlatform final : public Platform {
 public:
     void Beep() override { QApplication::beep(); }
 
-    std::optional<RegistryValue> ReadRegistryValue(const std::string &, const std::string &) override
+    std::optional<RegistryValue> ReadRegistryValue(RegistryRoot root, const std::string &keyPath,
+                                                   const std::string &valueName) override
     {
-        return std::nullopt;
+        return ReadSystemRegistry(root, keyPath, valueName);
     }
 
     bool StartProgram(const std::string &commandLine) override
     {
-        QStringList words = QProcess::splitCommand(QString::fromStdString(commandLine));
+        const QString line = QString::fromStdString(commandLine);
+        // A registry path such as C:\Program Files\...\msinfo32.exe holds
+        // spaces without quotes: a line that names a file as a whole is that
+        // program; anything else is split into program and arguments.
+        if (QFileInfo(line).isFile())
+            return QProcess::startDetached(line, {});
+        QStringList words = QProcess::splitCommand(line);
         if (words.isEmpty())
             return false;
         const QString program = words.takeFirst();

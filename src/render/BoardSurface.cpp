@@ -1,3 +1,4 @@
+// The off-screen picture of the playing area, cleared to white once.
 #include "render/BoardSurface.h"
 
 namespace talvo {

@@ -15,6 +15,9 @@ public:
     static constexpr int Height = 450;
 
     BoardSurface();
+    // The canvas paints into m_image by reference, so the pair stays in place.
+    BoardSurface(const BoardSurface &) = delete;
+    BoardSurface &operator=(const BoardSurface &) = delete;
 
     // Clears the whole picture to white, as the start-up sequence does once.
     void Clear();

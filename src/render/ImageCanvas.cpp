@@ -2,7 +2,6 @@
 #include "render/ImageCanvas.h"
 
 #include <QImage>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <utility>
@@ -21,35 +20,77 @@ namespace {
 
 QRgb ToPixel(Rgb c) { return qRgb(c.Red, c.Green, c.Blue); }
 
+// Four pixels at a time, the last four overlapping the ones before them so
+// that no pixel-by-pixel tail is left: blocks of a fixed size are what the
+// compiler turns into vector stores at ordinary optimisation levels.
+void FillBlock(QRgb *block, QRgb pixel)
+{
+    for (int j = 0; j < 4; ++j)
+        block[j] = pixel;
+}
+
+void FillSpan(QRgb *span, int count, QRgb pixel)
+{
+    if (count < 4) {
+        for (int i = 0; i < count; ++i)
+            span[i] = pixel;
+        return;
+    }
+    for (int i = 0; i + 4 < count; i += 4)
+        FillBlock(span + i, pixel);
+    FillBlock(span + count - 4, pixel);
+}
+
 } // namespace
 
 ImageCanvas::ImageCanvas(QImage &image)
     : m_image(image)
 {
-    Q_ASSERT(image.format() == QImage::Format_RGB32);
+    // The fills write whole 32-bit pixels into the scan lines; an image of
+    // any other layout would be written past its rows.
+    if (m_image.format() != QImage::Format_RGB32)
+        m_image.convertTo(QImage::Format_RGB32);
+    m_width = m_image.width();
+    m_height = m_image.height();
+    m_stride = m_image.bytesPerLine();
 }
 
 void ImageCanvas::FillRect(int x1, int y1, int x2, int y2, Rgb colour)
 {
+    Q_ASSERT_X(m_image.width() == m_width && m_image.height() == m_height &&
+                   m_image.format() == QImage::Format_RGB32,
+               "ImageCanvas::FillRect", "the image changed its size or format under the canvas");
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
-    x2 = std::min(x2, m_image.width() - 1);
-    y2 = std::min(y2, m_image.height() - 1);
+    x2 = std::min(x2, m_width - 1);
+    y2 = std::min(y2, m_height - 1);
     if (x1 > x2 || y1 > y2)
         return;
     const QRgb pixel = ToPixel(colour);
-    for (int y = y1; y <= y2; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-        std::fill(line + x1, line + x2 + 1, pixel);
+    // bits() once per primitive: it detaches the image if it is shared.
+    uchar *line = m_image.bits() + y1 * m_stride + x1 * qsizetype{sizeof(QRgb)};
+    const int count = x2 - x1 + 1;
+    if (count == 1) {
+        // A vertical line: one pixel a row, with nothing to decide per row.
+        for (int y = y1; y <= y2; ++y, line += m_stride)
+            *reinterpret_cast<QRgb *>(line) = pixel;
+        return;
     }
+    for (int y = y1; y <= y2; ++y, line += m_stride)
+        FillSpan(reinterpret_cast<QRgb *>(line), count, pixel);
 }
 
 void ImageCanvas::DrawRect(int x1, int y1, int x2, int y2, Rgb colour)
 {
+    // A flat outline, like a cube's bottom edge, is a single span.
+    if (x1 == x2 || y1 == y2) {
+        FillRect(x1, y1, x2, y2, colour);
+        return;
+    }
     FillRect(x1, y1, x2, y1, colour);
     FillRect(x1, y2, x2, y2, colour);
     FillRect(x1, y1, x1, y2, colour);

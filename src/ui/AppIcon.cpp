@@ -1,15 +1,33 @@
+// The program's icons, compiled in from the files that data/icons holds.
 #include "ui/AppIcon.h"
+
+#include <QDirIterator>
+
+// Q_INIT_RESOURCE names a function of the global namespace, so it cannot be
+// used inside ours.
+static void LoadIconResources()
+{
+    Q_INIT_RESOURCE(talvo_icons);
+}
 
 namespace talvo {
 
 QIcon AppIcon()
 {
-    return QIcon::fromTheme(QStringLiteral(TALVO_APP_ID));
+    LoadIconResources();
+    // Every size compiled in (those a window system shows a window's icon
+    // at), so it can pick the one it needs without scaling.
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons/hicolor"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next() + QStringLiteral("/apps/" TALVO_APP_ID ".png"));
+    return icon;
 }
 
 QIcon SolvedIcon()
 {
-    return AppIcon();
+    LoadIconResources();
+    return QIcon(QStringLiteral(":/icons/solved-32.png"));
 }
 
 } // namespace talvo

@@ -19,7 +19,8 @@ class FakePlatform final : public Platform {
 public:
     void Beep() override { ++Beeps; }
 
-    std::optional<RegistryValue> ReadRegistryValue(const std::string &keyPath,
+    // The game reads one root only, so the fake keeps one map.
+    std::optional<RegistryValue> ReadRegistryValue(RegistryRoot, const std::string &keyPath,
                                                    const std::string &valueName) override
     {
         const auto it = Registry.find({keyPath, valueName});

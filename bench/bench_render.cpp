@@ -1,0 +1,109 @@
+// Painting cost on the QImage adapter: full redraws of typical, empty and
+// fully packed boards and a single move, next to one plain fill of the whole
+// playing area as the floor.
+#include "game/Game.h"
+#include "render/BoardPainter.h"
+#include "render/BoardSurface.h"
+#include "render/ImageCanvas.h"
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace talvo {
+namespace {
+
+QImage SurfaceImage()
+{
+    QImage image(BoardSurface::Width, BoardSurface::Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void RunDrawBoard(benchmark::State &state, const Game &game)
+{
+    QImage image = SurfaceImage();
+    ImageCanvas canvas(image);
+    for (auto _ : state) {
+        DrawBoard(canvas, game);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The floor: one filled rectangle over the whole playing area, x 0 to 493
+// and y -15 to 449, every visible pixel written once.
+void BM_FillWholeArea(benchmark::State &state)
+{
+    QImage image = SurfaceImage();
+    ImageCanvas canvas(image);
+    for (auto _ : state) {
+        canvas.FillRect(0, -15, 493, 449, Rgb{0, 0, 0});
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillWholeArea);
+
+// For comparison: Qt's own fill of the whole image.
+void BM_QImageFill(benchmark::State &state)
+{
+    QImage image = SurfaceImage();
+    for (auto _ : state) {
+        image.fill(qRgb(0, 0, 0));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_QImageFill);
+
+void BM_DrawBoardLevel16(benchmark::State &state)
+{
+    Game game;
+    game.Random().Seed(16);
+    game.LevelNo = 16;
+    game.StartLevel();
+    RunDrawBoard(state, game);
+}
+BENCHMARK(BM_DrawBoardLevel16);
+
+void BM_DrawBoardEmpty(benchmark::State &state)
+{
+    Game game;
+    game.ClearBoard();
+    RunDrawBoard(state, game);
+}
+BENCHMARK(BM_DrawBoardEmpty);
+
+// The worst case: a cube in each of the 272 painted cells.
+void BM_DrawBoardAllCubes(benchmark::State &state)
+{
+    Game game;
+    for (int r = FirstShownRow; r <= LastShownRow; ++r)
+        for (int c = FirstShownCol; c <= LastShownCol; ++c)
+            game.cubea[r][c] = CubeColours[(r + c) % CubeColours.size()];
+    RunDrawBoard(state, game);
+}
+BENCHMARK(BM_DrawBoardAllCubes);
+
+// A jump from (10, 8) over (10, 9) to (10, 10), cubea already updated.
+void BM_DrawMove(benchmark::State &state)
+{
+    Game game;
+    game.ClearBoard();
+    game.cubea[10][9] = Green;
+    game.cubea[10][10] = Red;
+    game.SelRow = 10;
+    game.SelCol = 8;
+    game.TargetRow = 10;
+    game.TargetCol = 10;
+    QImage image = SurfaceImage();
+    ImageCanvas canvas(image);
+    for (auto _ : state) {
+        DrawMove(canvas, game);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawMove);
+
+} // namespace
+} // namespace talvo
+
+BENCHMARK_MAIN();

@@ -1,0 +1,189 @@
+// The solver's benchmark: every level, seeds 0..N-1, fast and optimal mode,
+// each deal under a time and memory cap; prints the per-level table that
+// bench/README.md records. Deals run on several threads at once, each deal on
+// one thread.
+#include "game/Levels.h"
+#include "solver/Problem.h"
+#include "solver/Replay.h"
+#include "solver/Solver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace talvo;
+using namespace talvo::solver;
+
+struct Settings {
+    int FirstLevel = 1;
+    int LastLevel = LevelCount;
+    int Seeds = 200;
+    double TimeLimit = 10;
+    std::size_t MemoryLimitMegabytes = 4096;
+    int Threads = 8;
+    int Weight = SolveOptions{}.Weight;
+    bool Fast = true;
+    bool Optimal = true;
+};
+
+struct Outcome {
+    bool Solved = false;
+    bool Proven = false;
+    bool Replayed = false;
+    int Length = 0;
+    double Seconds = 0;
+    std::uint64_t Expanded = 0;
+};
+
+template <typename T>
+T Median(std::vector<T> values)
+{
+    if (values.empty())
+        return T{};
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename T>
+T Largest(const std::vector<T> &values)
+{
+    return values.empty() ? T{} : *std::max_element(values.begin(), values.end());
+}
+
+Outcome RunDeal(int level, int seed, const Settings &settings, bool optimal)
+{
+    Problem problem{level, DealtBoard(level, static_cast<std::uint32_t>(seed))};
+    const SolvedRule rule = SolvedRuleOf(level);
+    Solver solver(rule.RunLength, rule.ColourCount);
+    SolveOptions options;
+    options.Optimal = optimal;
+    options.Weight = settings.Weight;
+    options.TimeLimitSeconds = settings.TimeLimit;
+    options.MemoryLimitBytes = settings.MemoryLimitMegabytes << 20;
+    const SolveResult result = solver.Solve(PackBoard(problem.Cubes), options);
+    Outcome outcome;
+    outcome.Solved = result.Status == SolveStatus::Solved;
+    outcome.Proven = result.Proven;
+    outcome.Replayed = outcome.Solved && !ReplayError(level, problem.Cubes, result.Moves);
+    outcome.Length = static_cast<int>(result.Moves.size());
+    outcome.Seconds = result.Seconds;
+    outcome.Expanded = result.Expanded;
+    return outcome;
+}
+
+void RunMode(const Settings &settings, bool optimal)
+{
+    const int levels = settings.LastLevel - settings.FirstLevel + 1;
+    std::vector<Outcome> outcomes(static_cast<std::size_t>(levels * settings.Seeds));
+    std::atomic<std::size_t> next{0};
+    // The slowest levels first, so no thread is left with them at the end.
+    const auto work = [&] {
+        for (std::size_t i = next++; i < outcomes.size(); i = next++) {
+            const int level = settings.LastLevel - static_cast<int>(i) / settings.Seeds;
+            const int seed = static_cast<int>(i) % settings.Seeds;
+            outcomes[static_cast<std::size_t>((level - settings.FirstLevel) * settings.Seeds + seed)] =
+                RunDeal(level, seed, settings, optimal);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < settings.Threads; ++t)
+        threads.emplace_back(work);
+    for (std::thread &thread : threads)
+        thread.join();
+
+    std::printf("\n%s mode, seeds 0..%d, cap %.0f s and %zu MB per deal\n\n",
+                optimal ? "Optimal" : "Fast", settings.Seeds - 1, settings.TimeLimit,
+                settings.MemoryLimitMegabytes);
+    std::printf("| Level | %s | Median length | Max length | Median time (s) | Max time (s) | "
+                "Median states | Max states |\n",
+                optimal ? "Proven shortest" : "Solved");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (int level = settings.FirstLevel; level <= settings.LastLevel; ++level) {
+        std::vector<int> lengths;
+        std::vector<double> seconds;
+        std::vector<std::uint64_t> expanded;
+        int good = 0;
+        int broken = 0;
+        for (int seed = 0; seed < settings.Seeds; ++seed) {
+            const Outcome &o =
+                outcomes[static_cast<std::size_t>((level - settings.FirstLevel) * settings.Seeds + seed)];
+            seconds.push_back(o.Seconds);
+            expanded.push_back(o.Expanded);
+            if (o.Solved && !o.Replayed)
+                ++broken;
+            if (!o.Solved || (optimal && !o.Proven))
+                continue;
+            ++good;
+            lengths.push_back(o.Length);
+        }
+        std::printf("| %d | %.1f %% | %d | %d | %.3f | %.3f | %llu | %llu |%s\n", level,
+                    100.0 * good / settings.Seeds, Median(lengths), Largest(lengths), Median(seconds),
+                    Largest(seconds), static_cast<unsigned long long>(Median(expanded)),
+                    static_cast<unsigned long long>(Largest(expanded)),
+                    broken ? " REPLAY FAILED" : "");
+        std::fflush(stdout);
+    }
+}
+
+bool ParseInt(const char *text, int &value)
+{
+    const char *end = text + std::strlen(text);
+    const auto [at, error] = std::from_chars(text, end, value);
+    return error == std::errc{} && at == end;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Settings settings;
+    const auto usage = [] {
+        std::fprintf(stderr, "Usage: bench_solver [--mode fast|optimal|both] [--level L] [--seeds N]\n"
+                             "       [--time-limit S] [--memory-limit MB] [--threads T] [--weight W]\n");
+        return 1;
+    };
+    for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        int value = 0;
+        if (name == "--mode") {
+            const std::string mode = argv[i + 1];
+            settings.Fast = mode != "optimal";
+            settings.Optimal = mode != "fast";
+            continue;
+        }
+        if (!ParseInt(argv[i + 1], value) || value < 1) {
+            std::fprintf(stderr, "bench_solver: %s needs a whole number above 0\n", name.c_str());
+            return 1;
+        }
+        if (name == "--level") {
+            settings.FirstLevel = settings.LastLevel = std::min(value, LevelCount);
+        } else if (name == "--seeds") {
+            settings.Seeds = value;
+        } else if (name == "--time-limit") {
+            settings.TimeLimit = value;
+        } else if (name == "--memory-limit") {
+            settings.MemoryLimitMegabytes = static_cast<std::size_t>(value);
+        } else if (name == "--threads") {
+            settings.Threads = value;
+        } else if (name == "--weight") {
+            settings.Weight = value;
+        } else {
+            return usage();
+        }
+    }
+    if (settings.Fast)
+        RunMode(settings, false);
+    if (settings.Optimal)
+        RunMode(settings, true);
+    return 0;
+}

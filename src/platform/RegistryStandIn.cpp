@@ -1,0 +1,40 @@
+// The registry on systems that have none: it knows the one value the About
+// box looks for first, the path of the desktop's system information tool.
+#include "platform/Registry.h"
+
+#include "platform/SysInfoKeys.h"
+
+#include <QStandardPaths>
+#include <QString>
+
+namespace talvo {
+
+namespace {
+
+// Well-known system information programs, the first one found on PATH wins:
+// KDE's Info Center, then HardInfo (its current and its older name).
+constexpr const char *SysInfoTools[] = {"kinfocenter", "hardinfo2", "hardinfo"};
+
+bool SameName(const std::string &a, const char *b)
+{
+    // Registry names do not tell upper from lower case.
+    return QString::fromStdString(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::optional<RegistryValue> ReadSystemRegistry(RegistryRoot root, const std::string &keyPath,
+                                                const std::string &valueName)
+{
+    if (root != RegistryRoot::LocalMachine || !SameName(keyPath, SysInfoKey) ||
+        !SameName(valueName, SysInfoValue))
+        return std::nullopt;
+    for (const char *tool : SysInfoTools) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        if (!path.isEmpty())
+            return RegistryValue{RegSz, path.toStdString()};
+    }
+    return std::nullopt;
+}
+
+} // namespace talvo

@@ -1,0 +1,120 @@
+// Numbers are read whole or not at all: "3x", "" and out-of-range values are
+// errors, never silently truncated.
+#include "solver/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace talvo::solver {
+
+namespace {
+
+template <typename Number>
+std::optional<Number> WholeNumber(const std::string &text)
+{
+    Number value{};
+    const char *end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || at != end || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> Seconds(const std::string &text)
+{
+    double value = 0;
+    const char *end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || at != end || text.empty() || !std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+ParsedCommandLine Failure(std::string message)
+{
+    return {std::nullopt, false, std::move(message)};
+}
+
+} // namespace
+
+std::string UsageText()
+{
+    return "Usage: talvo-solve LEVEL (--seed S | --board FILE) [--optimal] [--json]\n"
+           "                   [--time-limit SECONDS] [--memory-limit MEGABYTES]\n"
+           "\n"
+           "Solves one deal of a TALVO level (1 to 16) and prints the moves, one a\n"
+           "line as (row, column) -> (row, column), then a summary line.\n"
+           "\n"
+           "  --seed S          the deal the game makes with its generator seeded with S\n"
+           "  --board FILE      a board file: 20 lines of 20 cell codes\n"
+           "  --optimal         prove the shortest solution (slower)\n"
+           "  --json            print the result as one JSON object\n"
+           "  --time-limit S    give up after S seconds (default: no limit)\n"
+           "  --memory-limit M  give up when the search holds M megabytes (default 4096)\n"
+           "\n"
+           "Exit status: 0 solved, 1 bad command line or board, 2 gave up at a limit,\n"
+           "3 no solution exists.\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args)
+{
+    SolveRequest request;
+    bool haveLevel = false;
+    bool haveBoard = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h")
+            return {std::nullopt, true, {}};
+        if (arg == "--optimal") {
+            request.Optimal = true;
+        } else if (arg == "--json") {
+            request.Json = true;
+        } else if (arg == "--seed") {
+            const auto text = value();
+            const auto seed = text ? WholeNumber<std::uint32_t>(*text) : std::nullopt;
+            if (!seed)
+                return Failure("--seed needs a whole number from 0 to 4294967295");
+            request.Seed = seed;
+        } else if (arg == "--board") {
+            const auto text = value();
+            if (!text || text->empty())
+                return Failure("--board needs a file name");
+            request.BoardPath = *text;
+            haveBoard = true;
+        } else if (arg == "--time-limit") {
+            const auto text = value();
+            const auto seconds = text ? Seconds(*text) : std::nullopt;
+            if (!seconds)
+                return Failure("--time-limit needs a number of seconds above 0");
+            request.TimeLimitSeconds = *seconds;
+        } else if (arg == "--memory-limit") {
+            const auto text = value();
+            const auto megabytes = text ? WholeNumber<std::size_t>(*text) : std::nullopt;
+            if (!megabytes || *megabytes == 0 || *megabytes > (std::size_t{1} << 24))
+                return Failure("--memory-limit needs a whole number of megabytes from 1 to 16777216");
+            request.MemoryLimitMegabytes = *megabytes;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return Failure("unknown option " + arg);
+        } else if (haveLevel) {
+            return Failure("only one level may be given, found " + arg);
+        } else {
+            const auto level = WholeNumber<int>(arg);
+            if (!level)
+                return Failure("the level must be a whole number, found " + arg);
+            request.Level = *level;
+            haveLevel = true;
+        }
+    }
+    if (!haveLevel)
+        return Failure("no level given");
+    if (request.Seed.has_value() == haveBoard)
+        return Failure("give exactly one of --seed S and --board FILE");
+    return {request, false, {}};
+}
+
+} // namespace talvo::solver

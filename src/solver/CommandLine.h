@@ -1,0 +1,33 @@
+// The command line of talvo-solve, parsed into a request or a message.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvo::solver {
+
+struct SolveRequest {
+    int Level = 0;
+    std::optional<std::uint32_t> Seed;
+    std::string BoardPath; // used when there is no seed
+    bool Optimal = false;
+    bool Json = false;
+    double TimeLimitSeconds = 0;
+    std::size_t MemoryLimitMegabytes = 4096;
+};
+
+struct ParsedCommandLine {
+    std::optional<SolveRequest> Request;
+    bool Help = false;
+    std::string Error; // set when there is neither a request nor help
+};
+
+// The arguments after the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args);
+
+std::string UsageText();
+
+} // namespace talvo::solver

@@ -1,0 +1,145 @@
+// Dealing through the game core itself, so the solver sees the very board a
+// player with the same seed would see.
+#include "solver/Problem.h"
+
+#include "game/Game.h"
+#include "game/Levels.h"
+#include "solver/Region.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace talvo::solver {
+
+namespace {
+
+constexpr std::array<const char *, 5> ColourNames{"red", "green", "blue", "yellow", "purple"};
+
+std::string CellName(int row, int col)
+{
+    return "row " + std::to_string(row) + ", column " + std::to_string(col);
+}
+
+std::string ColourList(int count)
+{
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += (i == 0 ? "" : ", ") + std::string(ColourNames[i]);
+    return list;
+}
+
+bool OneGroup(const Board &cubes)
+{
+    std::vector<std::pair<int, int>> todo;
+    std::array<std::array<bool, GridSize>, GridSize> seen{};
+    int total = 0;
+    for (int r = FirstCell; r <= LastCell; ++r)
+        for (int c = FirstCell; c <= LastCell; ++c)
+            if (IsCube(cubes[r][c]) && total++ == 0) {
+                todo.emplace_back(r, c);
+                seen[r][c] = true;
+            }
+    int reached = 0;
+    while (!todo.empty()) {
+        const auto [r, c] = todo.back();
+        todo.pop_back();
+        ++reached;
+        constexpr int StepRow[4] = {-1, 1, 0, 0};
+        constexpr int StepCol[4] = {0, 0, -1, 1};
+        for (int k = 0; k < 4; ++k) {
+            const int nr = r + StepRow[k];
+            const int nc = c + StepCol[k];
+            if (IsCube(cubes[nr][nc]) && !seen[nr][nc]) {
+                seen[nr][nc] = true;
+                todo.emplace_back(nr, nc);
+            }
+        }
+    }
+    return reached == total;
+}
+
+} // namespace
+
+int ColourIndex(char code)
+{
+    const auto *at = std::find(CubeColours.begin(), CubeColours.end(), code);
+    return at == CubeColours.end() ? -1 : static_cast<int>(at - CubeColours.begin());
+}
+
+Board DealtBoard(int level, std::uint32_t seed)
+{
+    Game game(std::make_unique<StandardRandom>());
+    game.Random().Seed(seed);
+    game.LevelNo = static_cast<std::int16_t>(level);
+    game.StartLevel();
+    return game.cubea;
+}
+
+std::optional<std::string> ProblemError(const Problem &problem)
+{
+    if (problem.Level < 1 || problem.Level > LevelCount)
+        return "there is no level " + std::to_string(problem.Level) + "; the levels are 1 to " +
+               std::to_string(LevelCount);
+    const SolvedRule rule = SolvedRuleOf(problem.Level);
+    std::array<int, 5> count{};
+    for (int r = FirstCell; r <= LastCell; ++r) {
+        for (int c = FirstCell; c <= LastCell; ++c) {
+            const char code = problem.Cubes[r][c];
+            if (code == EmptyCell)
+                continue;
+            const int colour = ColourIndex(code);
+            if (colour < 0 || colour >= rule.ColourCount)
+                return CellName(r, c) + " holds a code that is neither an empty cell (*) nor a colour of level " +
+                       std::to_string(problem.Level) + " (" + ColourList(rule.ColourCount) + ")";
+            if (!InRegion(r, c))
+                return CellName(r, c) + " holds a cube where no click reaches (rows " +
+                       std::to_string(RegionTop) + " to " + std::to_string(RegionBottom) + ", columns " +
+                       std::to_string(RegionLeft) + " to " + std::to_string(RegionRight) + ")";
+            ++count[colour];
+        }
+    }
+    for (int i = 0; i < rule.ColourCount; ++i)
+        if (count[i] != rule.RunLength)
+            return "the board holds " + std::to_string(count[i]) + " " + ColourNames[i] + " cubes; level " +
+                   std::to_string(problem.Level) + " needs " + std::to_string(rule.RunLength) +
+                   " of each of " + ColourList(rule.ColourCount);
+    if (!OneGroup(problem.Cubes))
+        return "the cubes do not form one group";
+    return std::nullopt;
+}
+
+PackedState PackBoard(const Board &cubes)
+{
+    PackedState state;
+    int rank = 0;
+    for (int r = RegionTop; r <= RegionBottom; ++r) {
+        for (int c = RegionLeft; c <= RegionRight; ++c) {
+            const int colour = ColourIndex(cubes[r][c]);
+            if (colour < 0)
+                continue;
+            state.Set(CellIndex(r, c));
+            state.Colours += static_cast<std::uint64_t>(colour) * Pow5.Value[rank++];
+        }
+    }
+    return state;
+}
+
+Board UnpackBoard(const PackedState &state)
+{
+    Board cubes{};
+    for (int r = FirstCell; r <= LastCell; ++r)
+        for (int c = FirstCell; c <= LastCell; ++c)
+            cubes[r][c] = EmptyCell;
+    std::uint64_t digits = state.Colours;
+    for (int cell = 0; cell < RegionCells; ++cell) {
+        if (!state.Has(cell))
+            continue;
+        cubes[BoardRowOf(cell)][BoardColOf(cell)] = CubeColours[digits % ColourBase];
+        digits /= ColourBase;
+    }
+    return cubes;
+}
+
+} // namespace talvo::solver

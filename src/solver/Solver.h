@@ -1,0 +1,48 @@
+// The search: A* that proves the shortest solution, or a weighted A* that
+// finds a short one fast, over packed states of one level.
+#pragma once
+
+#include "solver/Heuristic.h"
+#include "solver/Move.h"
+#include "solver/PackedState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace talvo::solver {
+
+struct SolveOptions {
+    bool Optimal = false;
+    // Fast mode ranks a node by cost + Weight x estimate.
+    int Weight = 2;
+    double TimeLimitSeconds = 0; // 0: no limit
+    std::size_t MemoryLimitBytes = std::size_t{4} << 30;
+};
+
+enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit };
+
+struct SolveResult {
+    SolveStatus Status = SolveStatus::NoSolution;
+    std::vector<Move> Moves;
+    bool Proven = false; // the moves are a shortest solution
+    std::uint64_t Expanded = 0;
+    std::uint64_t Stored = 0;
+    double Seconds = 0;
+};
+
+class Solver {
+public:
+    // The run length and colour count of the level decide the goal.
+    Solver(int runLength, int colourCount);
+
+    // Searches from the start; the start itself never counts as solved, as
+    // the game tests the rule only after a move.
+    SolveResult Solve(const PackedState &start, const SolveOptions &options);
+
+private:
+    Heuristic m_heuristic;
+    int m_colourCount;
+};
+
+} // namespace talvo::solver

@@ -1,0 +1,87 @@
+// Linear probing over 64-bit slots: the stored hash bits reject nearly every
+// foreign slot without touching the state array.
+#include "solver/StateStore.h"
+
+namespace talvo::solver {
+
+namespace {
+
+constexpr std::size_t InitialSlots = std::size_t{1} << 16;
+
+std::uint64_t SlotOf(std::uint64_t hash, std::uint32_t node)
+{
+    return (hash & 0xFFFFFFFF00000000ULL) | (static_cast<std::uint64_t>(node) + 1);
+}
+
+} // namespace
+
+StateStore::StateStore()
+    : m_slots(InitialSlots, 0)
+    , m_mask(InitialSlots - 1)
+{
+}
+
+std::uint32_t StateStore::Find(const PackedState &state, std::uint64_t hash) const
+{
+    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
+    for (std::uint64_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+        const std::uint64_t slot = m_slots[i];
+        if (slot == 0)
+            return NoNode;
+        if ((slot & 0xFFFFFFFF00000000ULL) == tag) {
+            const auto node = static_cast<std::uint32_t>((slot & 0xFFFFFFFF) - 1);
+            if (m_states[node] == state)
+                return node;
+        }
+    }
+}
+
+std::uint32_t StateStore::Add(const PackedState &state, std::uint64_t hash, std::uint32_t parent,
+                              Move move, int g)
+{
+    if ((m_states.size() + 1) * 10 > m_slots.size() * 7)
+        Grow();
+    const auto node = static_cast<std::uint32_t>(m_states.size());
+    m_states.push_back(state);
+    m_parent.push_back(parent);
+    m_move.push_back(move);
+    m_cost.push_back(static_cast<std::uint8_t>(g));
+    m_rank.push_back(0);
+    std::uint64_t i = hash & m_mask;
+    while (m_slots[i] != 0)
+        i = (i + 1) & m_mask;
+    m_slots[i] = SlotOf(hash, node);
+    return node;
+}
+
+void StateStore::Relink(std::uint32_t node, std::uint32_t parent, Move move, int g)
+{
+    m_parent[node] = parent;
+    m_move[node] = move;
+    m_cost[node] = static_cast<std::uint8_t>(g);
+}
+
+void StateStore::Grow()
+{
+    std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
+    old.swap(m_slots);
+    m_mask = m_slots.size() - 1;
+    for (const std::uint64_t slot : old) {
+        if (slot == 0)
+            continue;
+        const auto node = static_cast<std::uint32_t>((slot & 0xFFFFFFFF) - 1);
+        std::uint64_t i = HashOf(m_states[node]) & m_mask;
+        while (m_slots[i] != 0)
+            i = (i + 1) & m_mask;
+        m_slots[i] = slot;
+    }
+}
+
+std::size_t StateStore::BytesUsed() const
+{
+    return m_slots.capacity() * sizeof(std::uint64_t) +
+           m_states.capacity() * (sizeof(PackedState) + sizeof(std::uint32_t) + sizeof(Move) +
+                                  sizeof(std::uint8_t) + sizeof(std::uint16_t));
+}
+
+} // namespace talvo::solver

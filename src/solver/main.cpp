@@ -1,0 +1,86 @@
+// talvo-solve: solves one deal of a level from a seed or a board file.
+#include "game/Levels.h"
+#include "solver/BoardInput.h"
+#include "solver/CommandLine.h"
+#include "solver/Problem.h"
+#include "solver/Replay.h"
+#include "solver/Report.h"
+#include "solver/Solver.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace talvo::solver;
+
+constexpr int ExitSolved = 0;
+constexpr int ExitBadInput = 1;
+constexpr int ExitGaveUp = 2;
+constexpr int ExitNoSolution = 3;
+constexpr int ExitInternal = 4;
+
+int Fail(const std::string &message, int status)
+{
+    std::fprintf(stderr, "talvo-solve: %s\n", message.c_str());
+    return status;
+}
+
+int Run(const SolveRequest &request)
+{
+    Problem problem{request.Level, {}};
+    if (request.Level < 1 || request.Level > talvo::LevelCount)
+        return Fail(*ProblemError(problem), ExitBadInput);
+    if (request.Seed) {
+        problem.Cubes = DealtBoard(request.Level, *request.Seed);
+    } else {
+        const BoardLoad load = LoadBoard(request.BoardPath);
+        if (!load.Cubes)
+            return Fail(load.Error, ExitBadInput);
+        problem.Cubes = *load.Cubes;
+    }
+    if (const auto error = ProblemError(problem))
+        return Fail(*error, ExitBadInput);
+
+    const talvo::SolvedRule rule = talvo::SolvedRuleOf(request.Level);
+    Solver solver(rule.RunLength, rule.ColourCount);
+    SolveOptions options;
+    options.Optimal = request.Optimal;
+    options.TimeLimitSeconds = request.TimeLimitSeconds;
+    options.MemoryLimitBytes = request.MemoryLimitMegabytes << 20;
+    const SolveResult result = solver.Solve(PackBoard(problem.Cubes), options);
+
+    if (result.Status == SolveStatus::Solved) {
+        if (const auto error = ReplayError(request.Level, problem.Cubes, result.Moves))
+            return Fail("internal error, the solution found does not replay: " + *error, ExitInternal);
+    }
+    const ReportInput report{request.Level, request.Optimal, result};
+    const std::string text = request.Json ? JsonReport(report) : TextReport(report);
+    std::fputs(text.c_str(), stdout);
+    switch (result.Status) {
+    case SolveStatus::Solved:
+        return ExitSolved;
+    case SolveStatus::NoSolution:
+        return ExitNoSolution;
+    default:
+        return ExitGaveUp;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (parsed.Help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return ExitSolved;
+    }
+    if (!parsed.Request) {
+        std::fprintf(stderr, "talvo-solve: %s\n\n%s", parsed.Error.c_str(), UsageText().c_str());
+        return ExitBadInput;
+    }
+    return Run(*parsed.Request);
+}

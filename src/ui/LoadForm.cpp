@@ -1,0 +1,168 @@
+// The load dialog's lists, their change handlers and its OK.
+#include "ui/LoadForm.h"
+
+#include "game/Request.h"
+#include "ui/AppIcon.h"
+#include "ui/DesignedPlace.h"
+#include "ui/DirectoryList.h"
+#include "ui/OuterSize.h"
+#include "ui/Twips.h"
+#include "ui/UiFont.h"
+#include "ui/WindowColours.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace talvo {
+
+namespace {
+
+constexpr QSize OuterTwips = TwipsSize(5145, 6540);
+constexpr QPoint DesignedAt(Twips(900), Twips(2070));
+constexpr QRect Drive1Rect = TwipsRect(120, 240, 1215, 315);
+constexpr QRect Dir1Rect = TwipsRect(1560, 240, 1575, 1575);
+constexpr QRect File1Rect = TwipsRect(3360, 240, 1575, 6075);
+constexpr QRect OKButtonRect = TwipsRect(720, 3000, 1935, 1095);
+constexpr QRect CancelButtonRect = TwipsRect(1080, 4680, 1215, 495);
+
+// The mount points of the file systems that can be read, the root first.
+QStringList DriveRoots()
+{
+    QStringList roots;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
+            roots.append(volume.rootPath());
+    }
+    const QString root = QDir::rootPath();
+    std::sort(roots.begin(), roots.end(), [&root](const QString &a, const QString &b) {
+        return (a == root) != (b == root) ? a == root : a < b;
+    });
+    return roots;
+}
+
+} // namespace
+
+LoadForm::LoadForm(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_drive1(new QComboBox(this))
+    , m_dir1(new DirectoryList(this))
+    , m_file1(new QListWidget(this))
+    , m_okButton(new QPushButton(QStringLiteral("&OK"), this))
+    , m_cancelButton(new QPushButton(QStringLiteral("&Cancel"), this))
+{
+    // The title bar's close button destroys the dialog with its choices.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Open Game File.."));
+    setWindowIcon(AppIcon());
+    setFont(UiFont(8.25, true));
+    UseWindowColours(*this);
+
+    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    m_drive1->setGeometry(Drive1Rect);
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_dir1->setGeometry(Dir1Rect);
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setGeometry(File1Rect);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setGeometry(OKButtonRect);
+    m_okButton->setDefault(true);
+    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_cancelButton->setGeometry(CancelButtonRect);
+
+    FillDrives();
+    m_dir1->SetPath(QDir::currentPath());
+    Dir1_Change();
+
+    connect(m_drive1, &QComboBox::currentIndexChanged, this, &LoadForm::Drive1_Change);
+    connect(m_dir1, &DirectoryList::PathChanged, this, &LoadForm::Dir1_Change);
+    connect(m_file1, &QListWidget::itemDoubleClicked, this, &LoadForm::OKButton_Click);
+    connect(m_okButton, &QPushButton::clicked, this, &LoadForm::OKButton_Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &LoadForm::reject);
+
+    auto *outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
+        return DesignedPlace(*this, DesignedAt, OuterTwips);
+    });
+    outerSize->Place();
+}
+
+void LoadForm::ShowModeless()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QString LoadForm::FullPath() const
+{
+    const QListWidgetItem *chosen = m_file1->currentItem();
+    if (!chosen)
+        return {};
+    QString path = QDir::toNativeSeparators(m_dir1->Path());
+    // A root such as "/" already ends in the separator.
+    if (!path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    return path + chosen->text();
+}
+
+void LoadForm::reject()
+{
+    hide();
+}
+
+void LoadForm::FillDrives()
+{
+    const QString current = QStorageInfo(QDir::currentPath()).rootPath();
+    QStringList roots = DriveRoots();
+    if (!current.isEmpty() && !roots.contains(current))
+        roots.append(current);
+    for (const QString &root : roots)
+        m_drive1->addItem(QDir::toNativeSeparators(root), root);
+    m_drive1->setCurrentIndex(std::max(0, static_cast<int>(roots.indexOf(current))));
+}
+
+// A drive whose root cannot be listed leaves the lists where they were.
+void LoadForm::Drive1_Change()
+{
+    const QString root = m_drive1->currentData().toString();
+    const QFileInfo info(root);
+    if (info.isDir() && info.isReadable()) {
+        m_dir1->SetPath(root);
+        return;
+    }
+    const QString shown = QStorageInfo(m_dir1->Path()).rootPath();
+    const QSignalBlocker quiet(m_drive1);
+    m_drive1->setCurrentIndex(std::max(0, m_drive1->findData(shown)));
+}
+
+void LoadForm::Dir1_Change()
+{
+    m_file1->clear();
+    // Names ending in ".pup" in any case, so boards copied from file
+    // systems that ignore case are listed too.
+    const QStringList boards =
+        QDir(m_dir1->Path())
+            .entryList({QStringLiteral("*.pup")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    m_file1->addItems(boards);
+}
+
+// Without a chosen file there is nothing to load and the dialog stays.
+void LoadForm::OKButton_Click()
+{
+    const QString path = FullPath();
+    if (path.isEmpty())
+        return;
+    hide();
+    const QString request = QString::fromUtf8(LoadRequest.data(), LoadRequest.size()) +
+                            QLatin1Char(LoadSeparator) + path;
+    Q_EMIT RequestReady(request);
+}
+
+} // namespace talvo

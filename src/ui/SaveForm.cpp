@@ -1,0 +1,98 @@
+// The save dialog's controls, its OK and its Cancel.
+#include "ui/SaveForm.h"
+
+#include "game/Request.h"
+#include "ui/AppIcon.h"
+#include "ui/DesignedPlace.h"
+#include "ui/OuterSize.h"
+#include "ui/Twips.h"
+#include "ui/UiFont.h"
+#include "ui/WindowColours.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace talvo {
+
+namespace {
+
+constexpr QSize OuterTwips = TwipsSize(4095, 2055);
+constexpr QPoint DesignedAt(Twips(1110), Twips(1665));
+constexpr QRect Label1Rect = TwipsRect(240, 240, 1215, 255);
+constexpr QRect FilenameBoxRect = TwipsRect(240, 600, 3495, 495);
+constexpr QRect OKButtonRect = TwipsRect(240, 1200, 1215, 495);
+constexpr QRect CancelButtonRect = TwipsRect(2520, 1200, 1215, 495);
+
+} // namespace
+
+QString SaveForm::InitialName()
+{
+    return QStringLiteral("test.pup");
+}
+
+SaveForm::SaveForm(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_label1(new QLabel(QStringLiteral("Save File As:"), this))
+    , m_filenameBox(new QLineEdit(InitialName(), this))
+    , m_okButton(new QPushButton(QStringLiteral("&OK"), this))
+    , m_cancelButton(new QPushButton(QStringLiteral("&Cancel"), this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Save Game File As.."));
+    setWindowIcon(AppIcon());
+    setFont(UiFont(8.25, true));
+    UseWindowColours(*this);
+
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(Label1Rect);
+    m_filenameBox->setObjectName(QStringLiteral("FilenameBox"));
+    m_filenameBox->setGeometry(FilenameBoxRect);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setGeometry(OKButtonRect);
+    m_okButton->setDefault(true);
+    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_cancelButton->setGeometry(CancelButtonRect);
+
+    connect(m_okButton, &QPushButton::clicked, this, &SaveForm::OKButton_Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SaveForm::reject);
+
+    auto *outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
+        return DesignedPlace(*this, DesignedAt, OuterTwips);
+    });
+    outerSize->Place();
+}
+
+void SaveForm::ShowModeless()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QString SaveForm::FileName() const
+{
+    return m_filenameBox->text();
+}
+
+void SaveForm::reject()
+{
+    close();
+}
+
+// Closing needs no answer from the dialog: it goes, typed name and all.
+void SaveForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}
+
+// Hidden, not destroyed: the save reads the name from FilenameBox.
+void SaveForm::OKButton_Click()
+{
+    hide();
+    Q_EMIT RequestReady(QString::fromUtf8(SaveRequest.data(), SaveRequest.size()));
+}
+
+} // namespace talvo

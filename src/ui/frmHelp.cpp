@@ -1,0 +1,149 @@
+// The help window's labels, its example cubes and how it is shown.
+#include "ui/frmHelp.h"
+
+#include "game/Board.h"
+#include "render/CubePainter.h"
+#include "render/ImageCanvas.h"
+#include "ui/AppIcon.h"
+#include "ui/FitText.h"
+#include "ui/TwipCanvas.h"
+#include "ui/Twips.h"
+#include "ui/UiFont.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+
+namespace talvo {
+
+namespace {
+
+// The restored window, in twips from the screen's top-left.
+constexpr QRect RestoredTwips = TwipsRect(1080, 2085, 8400, 6585);
+
+constexpr qreal DefaultPoints = 8.25;
+constexpr qreal LargePoints = 12;
+
+struct LabelSpec {
+    const char *Name;
+    const char *Caption;
+    int Left, Top, Width, Height; // twips
+    bool Large;                   // 12 point rule text, else the window's font
+};
+
+// In reading order. The captions are exact, trailing spaces included: the
+// "A." marks are 21 characters wide.
+constexpr LabelSpec Labels[] = {
+    {"Label1", "The object is to get all the cubes of the same color together.", 480, 120, 7335,
+     375, true},
+    {"Label2", "Cubes move by jumping up, down, left or right over another cube.", 360, 1920,
+     7935, 375, true},
+    {"Label7", "B.", 3960, 2640, 3495, 255, false},
+    {"Label6", "A.                   ", 2040, 3120, 3495, 255, false},
+    {"Label8", "Example: Cube A can jump to point B. ", 1200, 3480, 6975, 255, false},
+    {"Label9", "B.", 8160, 4440, 975, 255, false},
+    {"Label3", "These cubes are broken and not allowed.", 2160, 4680, 1935, 735, false},
+    {"Label10", "A.                   ", 5640, 5040, 3495, 255, false},
+    {"Label11", "Example: Cube A cannot jump to point B. ", 4680, 5400, 3495, 255, false},
+    {"Label5",
+     "No move can be made that will \"break\" up the cubes. All cubes must stay connected.",
+     240, 5640, 3975, 1215, true},
+    {"Label4", "A  cube can never jump over a hole.", 4560, 5880, 4335, 375, true},
+};
+
+// The picture grid: 600-twip cells, the cell of column c, row r at
+// (600 c - 2394, 600 r - 2994), bevels of 52 one-twip steps.
+constexpr int CellTwips = 600;
+constexpr int BevelTwips = 52;
+constexpr int LeftOffsetTwips = -2394;
+constexpr int TopOffsetTwips = -2994;
+
+struct ExampleCube {
+    int Col, Row;
+    char Code;
+};
+
+// In painting order.
+constexpr ExampleCube Cubes[] = {
+    // The goal: one colour to a column.
+    {5, 6, Red}, {5, 7, Red}, {6, 6, Green}, {6, 7, Green}, {7, 6, Blue}, {7, 7, Blue},
+    // A legal jump: A is the red cube, B the empty cell right of the blue one.
+    {7, 9, Red}, {8, 9, Green}, {9, 9, Blue},
+    // A broken pair, touching only at a corner.
+    {5, 12, Red}, {6, 13, Green},
+    // A jump that the hole in column 15 blocks.
+    {13, 12, Red}, {14, 12, Green}, {16, 12, Blue},
+};
+
+} // namespace
+
+frmHelp::frmHelp(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_picture(RestoredTwips.size(), QImage::Format_RGB32)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Talvo Help"));
+    setWindowIcon(AppIcon());
+    setFont(UiFont(DefaultPoints, true));
+    // The page reads like a document, so it takes the desktop's colours for
+    // a window's content (Qt's Base and Text roles), and its labels too.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    // Nothing moves when the window is resized: what is on screen stays.
+    setAttribute(Qt::WA_StaticContents);
+    setGeometry(RestoredTwips);
+
+    CreateLabels();
+    Form_Load();
+}
+
+void frmHelp::CreateLabels()
+{
+    for (const LabelSpec &spec : Labels) {
+        auto *label = new QLabel(QString::fromLatin1(spec.Caption), this);
+        label->setObjectName(QString::fromLatin1(spec.Name));
+        label->setGeometry(TwipsRect(spec.Left, spec.Top, spec.Width, spec.Height));
+        if (spec.Large)
+            label->setFont(UiFont(LargePoints, true));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        FitTextToBox(*label);
+    }
+}
+
+// Paints the example cubes once; cells without a cube keep the background.
+void frmHelp::Form_Load()
+{
+    m_picture.fill(palette().color(QPalette::Window));
+    ImageCanvas pixels(m_picture);
+    TwipCanvas twips(pixels);
+    for (const ExampleCube &cube : Cubes)
+        PaintCube(twips, CellTwips * cube.Col + LeftOffsetTwips,
+                  CellTwips * cube.Row + TopOffsetTwips, CellTwips, BevelTwips, cube.Code);
+}
+
+void frmHelp::ShowModeless()
+{
+    if (isVisible()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+        return;
+    }
+    showMaximized();
+}
+
+// Copies the stored picture; the labels are widgets of their own.
+void frmHelp::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect exposed = event->rect() & m_picture.rect();
+    if (!exposed.isEmpty())
+        painter.drawImage(exposed.topLeft(), m_picture, exposed);
+}
+
+} // namespace talvo

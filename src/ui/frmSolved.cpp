@@ -1,0 +1,92 @@
+// The "Solved" window: its controls, its beep on activation and its Ok.
+#include "ui/frmSolved.h"
+
+#include "platform/Platform.h"
+#include "ui/AppIcon.h"
+#include "ui/OuterSize.h"
+#include "ui/Twips.h"
+#include "ui/UiFont.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace talvo {
+
+namespace {
+
+constexpr QSize OuterTwips = TwipsSize(1815, 2175);
+constexpr QRect Label1Rect = TwipsRect(240, 480, 1335, 495);
+constexpr QRect Command1Rect = TwipsRect(360, 1200, 1095, 615);
+// However tall the window system's title bar, Ok stays whole on screen.
+constexpr int ClientMargin = 8;
+
+} // namespace
+
+frmSolved::frmSolved(Platform &platform, QWidget *owner)
+    : QWidget(owner, Qt::Window)
+    , m_platform(platform)
+    , m_label1(new QLabel(this))
+    , m_command1(new QPushButton(QStringLiteral("Ok"), this))
+{
+    setWindowTitle(QStringLiteral("Solved"));
+    setWindowIcon(SolvedIcon());
+    setFont(UiFont(8.25, true));
+
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(Label1Rect);
+    m_label1->setFont(UiFont(12, true));
+    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setGeometry(Command1Rect);
+    connect(m_command1, &QPushButton::clicked, this, &frmSolved::HideByPlayer);
+
+    const QRect controls = Label1Rect | Command1Rect;
+    const QSize minimumClient(controls.right() + 1 + ClientMargin,
+                              controls.bottom() + 1 + ClientMargin);
+    m_outerSize = new OuterSize(*this, OuterTwips, minimumClient, [this] {
+        return parentWidget() ? parentWidget()->frameGeometry() : frameGeometry();
+    });
+}
+
+QString frmSolved::Request() const
+{
+    return m_label1->text();
+}
+
+void frmSolved::SetRequest(const QString &text)
+{
+    m_label1->setText(text);
+}
+
+void frmSolved::ShowModeless()
+{
+    m_outerSize->Place();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool frmSolved::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_platform.Beep();
+    return QWidget::event(event);
+}
+
+// The title bar's close button does what Ok does: the window hides and the
+// request stays, so the game always moves on.
+void frmSolved::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    HideByPlayer();
+}
+
+void frmSolved::HideByPlayer()
+{
+    hide();
+    Q_EMIT Dismissed();
+}
+
+} // namespace talvo

@@ -1,0 +1,312 @@
+// The main window: start-up, menu commands, presses, painting and the
+// activation handler.
+#include "ui/frmTalvo.h"
+
+#include "game/BoardFile.h"
+#include "game/Request.h"
+#include "platform/Platform.h"
+#include "render/BoardPainter.h"
+#include "ui/AppIcon.h"
+#include "ui/BoardFileIo.h"
+#include "ui/BoardView.h"
+#include "ui/LoadForm.h"
+#include "ui/MessageBoxes.h"
+#include "ui/OuterSize.h"
+#include "ui/SaveForm.h"
+#include "ui/Twips.h"
+#include "ui/UiFont.h"
+#include "ui/frmAbout.h"
+#include "ui/frmHelp.h"
+#include "ui/frmSolved.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace talvo {
+
+namespace {
+
+constexpr QSize OuterTwips = TwipsSize(7350, 6675);
+
+} // namespace
+
+frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages,
+                   std::unique_ptr<RandomSource> random, QWidget *parent)
+    : QMainWindow(parent)
+    , m_platform(platform)
+    , m_messages(messages)
+    , m_game(std::move(random))
+    , m_board(new BoardView(m_surface.image(), this))
+    , m_solved(new frmSolved(platform, this))
+{
+    setWindowTitle(QStringLiteral("TALVO"));
+    setWindowIcon(AppIcon());
+    setFont(UiFont(8.25, true));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setCentralWidget(m_board);
+    CreateMenu();
+    connect(m_board, &BoardView::Pressed, this, &frmTalvo::MouseDown);
+    connect(m_solved, &frmSolved::Dismissed, this, &frmTalvo::Reactivate);
+
+    m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
+        return screen()->availableGeometry();
+    });
+    StartUp();
+}
+
+frmTalvo::~frmTalvo() = default;
+
+void frmTalvo::CreateMenu()
+{
+    QMenuBar *bar = menuBar();
+    // The menu bar keeps the desktop's own font and colours; the window's
+    // bold font and white background are for the board area. Both are
+    // marked as set in full, so the bar inherits nothing from the window.
+    QFont font = QApplication::font(bar);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    bar->setFont(font);
+    QPalette colours = QApplication::palette(bar);
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    bar->setPalette(colours);
+    const auto command = [bar, this](const QString &caption, void (frmTalvo::*run)()) {
+        QAction *action = bar->addAction(caption);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    loadx = command(QStringLiteral("&Load"), &frmTalvo::ShowLoadForm);
+    savex = command(QStringLiteral("&Save"), &frmTalvo::ShowSaveForm);
+    newx = command(QStringLiteral("&New"), &frmTalvo::AskNewGame);
+    helpx = command(QStringLiteral("&Help"), &frmTalvo::ShowHelp);
+    aboutx = command(QStringLiteral("&About"), &frmTalvo::ShowAbout);
+    quitx = command(QStringLiteral("&Quit"), &frmTalvo::EndProgram);
+    // Nothing in the program shows or enables these three.
+    for (QAction *hidden : {loadx, savex, newx}) {
+        hidden->setVisible(false);
+        hidden->setEnabled(false);
+    }
+}
+
+// The window is on the screen, and the active window even where no window
+// manager hands out the focus, before anything is painted.
+void frmTalvo::StartUp()
+{
+    m_outerSize->Place();
+    show();
+    activateWindow();
+    m_game.LevelNo = 1;
+    m_surface.Clear();
+    m_game.Random().Seed(SecondsSinceMidnight());
+    m_game.Screen = Geometry{};
+    StartLevel();
+}
+
+void frmTalvo::Reactivate()
+{
+    if (m_ended)
+        return;
+    raise();
+    activateWindow();
+    // A window that is active already gets no activation event, yet the
+    // player has just come back to it.
+    if (isActiveWindow())
+        HandleActivation();
+}
+
+bool frmTalvo::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        HandleActivation();
+    return handled;
+}
+
+// Closing the window through its frame ends the whole program.
+void frmTalvo::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    EndProgram();
+}
+
+void frmTalvo::MouseDown(QPointF position)
+{
+    if (m_ended)
+        return;
+    const PressResult result = m_game.MouseDown(position.x(), position.y());
+    if (result.Press != PressOutcome::Move)
+        return;
+    switch (result.Move) {
+    case MoveOutcome::Moved:
+        DrawMove(m_surface.canvas(), m_game);
+        RepaintCell(m_game.SelRow, m_game.SelCol);
+        RepaintCell(m_game.TargetRow, m_game.TargetCol);
+        break;
+    case MoveOutcome::Solved:
+        ShowSolved();
+        break;
+    case MoveOutcome::Refused:
+    case MoveOutcome::TakenBack:
+        // The screen still shows the board as it is.
+        break;
+    }
+}
+
+// Serves the request that another window left in the Solved window's label.
+void frmTalvo::HandleActivation()
+{
+    if (m_ended)
+        return;
+    switch (ClassifyRequest(m_solved->Request().toStdString())) {
+    case Request::NextLevel:
+        m_solved->SetRequest(QString());
+        ++m_game.LevelNo;
+        StartLevel();
+        break;
+    case Request::Save:
+        m_solved->SetRequest(QString());
+        SaveGameFile();
+        break;
+    case Request::Load:
+        // The path is read from the request, so it is emptied only after.
+        LoadGameFile();
+        m_solved->SetRequest(QString());
+        break;
+    case Request::None:
+        break;
+    }
+}
+
+// Lays out and deals LevelNo and paints it; past the last level the game
+// reports "Done!" over the last board and ends.
+void frmTalvo::StartLevel()
+{
+    if (m_game.StartLevel() == LevelSetUp::Done) {
+        m_messages.Inform(this, QStringLiteral("TALVO"), QStringLiteral("Done!"));
+        EndProgram();
+        return;
+    }
+    RedrawBoard();
+}
+
+void frmTalvo::RedrawBoard()
+{
+    DrawBoard(m_surface.canvas(), m_game);
+    m_board->update();
+}
+
+// An empty cell is painted up to its far edge, the first pixel row and
+// column of the next cell included.
+void frmTalvo::RepaintCell(int row, int col)
+{
+    const Geometry &g = m_game.Screen;
+    m_board->update(g.CellLeft(col), g.CellTop(row), g.CellSize + 1, g.CellSize + 1);
+}
+
+void frmTalvo::ShowSolved()
+{
+    RedrawBoard();
+    m_solved->SetRequest(QString::fromUtf8(SolvedRequest.data(), SolvedRequest.size()));
+    m_solved->ShowModeless();
+}
+
+// New: the current level again with a fresh deal, after a question.
+void frmTalvo::AskNewGame()
+{
+    if (m_messages.AskYesNo(this, QStringLiteral("New"), QStringLiteral("Start a new game?")))
+        StartLevel();
+}
+
+// Quit, "Done!" and the window's frame end the program the same way: at
+// once, every window closed, nothing asked and nothing saved.
+void frmTalvo::EndProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    Q_EMIT ProgramEnded();
+}
+
+// helpx: opens the help window beside the game.
+void frmTalvo::ShowHelp()
+{
+    if (!m_help) {
+        // Without an owner, so that the maximised page is not kept above
+        // the game; it still goes when the game window goes.
+        m_help = new frmHelp;
+        connect(this, &QObject::destroyed, m_help, [help = m_help.data()] { delete help; });
+    }
+    m_help->ShowModeless();
+}
+
+// aboutx: opens the About box beside the game.
+void frmTalvo::ShowAbout()
+{
+    if (!m_about)
+        m_about = new frmAbout(m_platform, m_messages, this);
+    m_about->ShowModeless();
+}
+
+// loadx (hidden, disabled): opens the load dialog.
+void frmTalvo::ShowLoadForm()
+{
+    if (!m_loadForm) {
+        m_loadForm = new LoadForm(this);
+        connect(m_loadForm, &LoadForm::RequestReady, this, [this](const QString &request) {
+            m_solved->SetRequest(request);
+            Reactivate();
+        });
+    }
+    m_loadForm->ShowModeless();
+}
+
+// savex (hidden, disabled): opens the save dialog.
+void frmTalvo::ShowSaveForm()
+{
+    if (!m_saveForm) {
+        m_saveForm = new SaveForm(this);
+        connect(m_saveForm, &SaveForm::RequestReady, this, [this](const QString &request) {
+            // Saving ends the load dialog too; its choices are lost.
+            if (m_loadForm)
+                m_loadForm->close();
+            m_solved->SetRequest(request);
+            Reactivate();
+        });
+    }
+    m_saveForm->ShowModeless();
+}
+
+// The "save" request: writes the board to the file chosen in the save dialog.
+void frmTalvo::SaveGameFile()
+{
+    m_platform.Beep();
+    // Without an open save dialog, the name a fresh one would offer.
+    const QString name = m_saveForm ? m_saveForm->FileName() : SaveForm::InitialName();
+    if (const std::optional<QString> failure = SaveBoardFile(name, m_game.cubea))
+        m_messages.Inform(this, QStringLiteral("TALVO"), *failure, QMessageBox::Warning);
+}
+
+// A "load" request: replaces the board from the file the request names.
+void frmTalvo::LoadGameFile()
+{
+    const QString path =
+        QString::fromStdString(std::string(LoadPathOf(m_solved->Request().toStdString())));
+    // The request is served once: a message box re-activates this window
+    // when it closes, and by then the request must be gone.
+    m_solved->SetRequest(QString());
+    const BoardLoad load = LoadBoardFile(path);
+    if (!load.Cells) {
+        // The board stays exactly as it was.
+        m_messages.Inform(this, QStringLiteral("TALVO"), load.Failure, QMessageBox::Warning);
+        return;
+    }
+    PlaceBoardCells(*load.Cells, m_game.cubea);
+    RedrawBoard();
+}
+
+} // namespace talvo

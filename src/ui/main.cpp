@@ -1,0 +1,25 @@
+// Starts the game: the application, the system's services and the main window.
+#include "platform/Platform.h"
+#include "ui/MessageBoxes.h"
+#include "ui/frmTalvo.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // Names the desktop entry, so the window gets the program's icon on
+    // Wayland too.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TALVO_APP_ID));
+
+    const std::unique_ptr<talvo::Platform> platform = talvo::CreateSystemPlatform();
+    talvo::QtMessageBoxes messages;
+    talvo::frmTalvo window(*platform, messages);
+    // exit() rather than quit(): the windows are already hidden, and no close
+    // event may hold the end up.
+    QObject::connect(&window, &talvo::frmTalvo::ProgramEnded, &app,
+                     [] { QCoreApplication::exit(0); });
+    return app.exec();
+}

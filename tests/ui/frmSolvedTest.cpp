@@ -1,0 +1,93 @@
+// The Solved window on its own: its layout, its fonts and its beep.
+#include "FakeServices.h"
+#include "ui/frmSolved.h"
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace talvo {
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The caption's text fits its control in the font the control really got.
+::testing::AssertionResult Fits(const QWidget &control, const QString &text, int margin)
+{
+    const QFontMetrics metrics(control.font());
+    const QSize needed(metrics.horizontalAdvance(text) + 2 * margin, metrics.height());
+    if (needed.width() <= control.width() && needed.height() <= control.height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << text.toStdString() << " needs " << needed.width() << " x " << needed.height()
+           << " in " << QFontInfo(control.font()).family().toStdString();
+}
+
+TEST(frmSolvedTest, LaysOutItsControlsAndCentresOverItsOwner)
+{
+    FakePlatform platform;
+    QWidget owner;
+    owner.setGeometry(200, 150, 490, 445);
+    owner.show();
+    frmSolved solved(platform, &owner);
+    solved.SetRequest("Solved!");
+
+    solved.ShowModeless();
+    Settle();
+
+    EXPECT_EQ(solved.windowTitle(), "Solved");
+    EXPECT_EQ(solved.frameGeometry().size(), QSize(121, 145));
+    EXPECT_LE((solved.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(),
+              1);
+    const QLabel &label = *solved.Label1();
+    EXPECT_EQ(label.geometry(), QRect(16, 32, 89, 33));
+    EXPECT_EQ(label.font().pointSizeF(), 12.0);
+    EXPECT_TRUE(label.font().bold());
+    EXPECT_TRUE(label.alignment() & Qt::AlignHCenter);
+    const QPushButton &ok = *solved.Command1();
+    EXPECT_EQ(ok.geometry(), QRect(24, 80, 73, 41));
+    EXPECT_EQ(ok.text(), "Ok");
+    EXPECT_EQ(ok.font().pointSizeF(), 8.25);
+    EXPECT_TRUE(ok.font().bold());
+    EXPECT_TRUE(Fits(label, "Solved!", 0));
+    EXPECT_TRUE(Fits(ok, "Ok", 6));
+}
+
+TEST(frmSolvedTest, BeepsOnEveryActivationAndOkHidesKeepingTheRequest)
+{
+    FakePlatform platform;
+    QWidget owner;
+    owner.show();
+    frmSolved solved(platform, &owner);
+    QSignalSpy dismissed(&solved, &frmSolved::Dismissed);
+    solved.SetRequest("Solved!");
+
+    solved.ShowModeless();
+    Settle();
+    EXPECT_EQ(platform.Beeps, 1);
+    owner.activateWindow();
+    Settle();
+    solved.activateWindow();
+    Settle();
+    EXPECT_EQ(platform.Beeps, 2);
+
+    QTest::mouseClick(solved.Command1(), Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(solved.isVisible());
+    EXPECT_EQ(solved.Request(), "Solved!");
+    EXPECT_EQ(dismissed.count(), 1);
+    EXPECT_EQ(platform.Beeps, 2);
+}
+
+} // namespace
+} // namespace talvo
