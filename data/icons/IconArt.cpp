@@ -32,7 +32,8 @@ QImage WithWhiteCleared(const QImage &painted)
     return icon;
 }
 
-// Rows of cube codes ("RG" is a red cube left of a green one), one cell each, the first cell's origin at (origin, origin).
+// Rows of cube codes ("RG" is a red cube left of a green one), one cell
+// each; the first cell's origin is at (origin, origin).
 QImage PaintCubes(int size, int origin, int cell, std::initializer_list<std::string_view> rows)
 {
     QImage image(size, size, QImage::Format_RGB32);

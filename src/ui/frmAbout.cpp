@@ -44,8 +44,8 @@ constexpr qreal DescriptionPoints = 9.75;
 
 const char *const Disclaimer =
     "Copyright \u00a9 2026 the TALVO developers.\n"
-    "TALVO is free software: you may use, copy, change and share it under the "
-    "terms of its licence. It comes without any warranty.";
+    "TALVO is free software under the MIT licence: you may use, copy, change "
+    "and share it. It comes without any warranty.";
 
 const char *const Unavailable = "System Information Is Unavailable At This Time";
 

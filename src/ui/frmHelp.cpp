@@ -25,7 +25,7 @@ constexpr QRect RestoredTwips = TwipsRect(1080, 2085, 8400, 6585);
 constexpr qreal DefaultPoints = 8.25;
 constexpr qreal LargePoints = 12;
 
-struct LabelSpec {
+struct LabelLayout {
     const char *Name;
     const char *Caption;
     int Left, Top, Width, Height; // twips
@@ -34,7 +34,7 @@ struct LabelSpec {
 
 // In reading order. The captions are exact, trailing spaces included: the
 // "A." marks are 21 characters wide.
-constexpr LabelSpec Labels[] = {
+constexpr LabelLayout Labels[] = {
     {"Label1", "The object is to get all the cubes of the same color together.", 480, 120, 7335,
      375, true},
     {"Label2", "Cubes move by jumping up, down, left or right over another cube.", 360, 1920,
@@ -103,11 +103,11 @@ frmHelp::frmHelp(QWidget *parent)
 
 void frmHelp::CreateLabels()
 {
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(spec.Caption), this);
-        label->setObjectName(QString::fromLatin1(spec.Name));
-        label->setGeometry(TwipsRect(spec.Left, spec.Top, spec.Width, spec.Height));
-        if (spec.Large)
+    for (const LabelLayout &layout : Labels) {
+        auto *label = new QLabel(QString::fromLatin1(layout.Caption), this);
+        label->setObjectName(QString::fromLatin1(layout.Name));
+        label->setGeometry(TwipsRect(layout.Left, layout.Top, layout.Width, layout.Height));
+        if (layout.Large)
             label->setFont(UiFont(LargePoints, true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(true);

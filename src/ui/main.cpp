@@ -1,5 +1,6 @@
 // Starts the game: the application, the system's services and the main window.
 #include "platform/Platform.h"
+#include "ui/FirstPaintExit.h"
 #include "ui/MessageBoxes.h"
 #include "ui/frmTalvo.h"
 
@@ -17,6 +18,9 @@ int main(int argc, char **argv)
     const std::unique_ptr<talvo::Platform> platform = talvo::CreateSystemPlatform();
     talvo::QtMessageBoxes messages;
     talvo::frmTalvo window(*platform, messages);
+    // For the start-up benchmark: TALVO_EXIT_AFTER_FIRST_PAINT=1 ends the
+    // program once the board has been painted the first time.
+    talvo::FirstPaintExit::Watch(*window.centralWidget());
     // exit() rather than quit(): the windows are already hidden, and no close
     // event may hold the end up.
     QObject::connect(&window, &talvo::frmTalvo::ProgramEnded, &app,

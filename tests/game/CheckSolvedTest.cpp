@@ -10,7 +10,7 @@
 namespace talvo {
 namespace {
 
-// Run length and tested colours per level, as the rule table states them.
+// Run length and tested colours of each level's solved rule.
 struct Rule {
     int levelType, runLength;
     std::string_view colours;

@@ -7,7 +7,7 @@
 namespace talvo {
 namespace {
 
-TEST(Request, ClassifyIsExactCaseSensitiveAndFirstMatchWins)
+TEST(Request, ClassifyIsExactAndCaseSensitive)
 {
     struct Case {
         std::string_view caption;
