@@ -112,33 +112,37 @@ TEST(MoveRulesTest, CutCubesAgreeWithTheCoreOnCraftedShapes)
     }
 }
 
-// The walls of the reachable area: jumps that would land in row 16 or in
-// column 3 are no moves for a player, jumps into row 15 and column 20 are.
+// The walls of the reachable area: a jump that would land in row 16 or in
+// column 3 is no move for a player, a jump into column 20 is.
 TEST(MoveRulesTest, JumpsStopAtTheCellsAClickReaches)
 {
     Board board{};
     for (int r = FirstCell; r <= LastCell; ++r)
         for (int c = FirstCell; c <= LastCell; ++c)
             board[r][c] = EmptyCell;
-    board[13][4] = board[14][4] = board[13][5] = 'R';
-    board[13][18] = board[13][19] = 'G';
-    board[13][6] = board[13][7] = board[13][8] = board[13][9] = board[13][10] = board[13][11] = 'G';
-    for (int c = 12; c <= 17; ++c)
-        board[13][c] = 'B';
+    for (int c = RegionLeft; c <= 19; ++c)
+        board[13][c] = CubeColours[static_cast<std::size_t>(c % 5)];
+    board[14][10] = board[RegionBottom][10] = 'R';
     std::array<Move, MaxMoves> moves{};
     const Position pos(PackBoard(board));
-    const int count = pos.LegalMoves(moves);
-    bool intoColumn20 = false;
-    for (int i = 0; i < count; ++i) {
-        EXPECT_LE(BoardRowOf(moves[i].To), RegionBottom);
-        EXPECT_GE(BoardColOf(moves[i].To), RegionLeft);
-        intoColumn20 = intoColumn20 || BoardColOf(moves[i].To) == 20;
+    const std::vector<Move> found = [&] {
+        const int count = pos.LegalMoves(moves);
+        return std::vector<Move>(moves.begin(), moves.begin() + count);
+    }();
+    const auto has = [&](int fromRow, int fromCol, int toRow, int toCol) {
+        const Move move{static_cast<std::uint8_t>(CellIndex(fromRow, fromCol)),
+                        static_cast<std::uint8_t>(CellIndex(toRow, toCol))};
+        return std::find(found.begin(), found.end(), move) != found.end();
+    };
+    EXPECT_TRUE(has(13, RegionLeft, 13, 20));
+    for (const Move &move : found) {
+        EXPECT_LE(BoardRowOf(move.To), RegionBottom);
+        EXPECT_GE(BoardColOf(move.To), RegionLeft);
     }
-    EXPECT_TRUE(intoColumn20);
     std::vector<Move> coreJumps;
     for (const CoreMove &move : CoreMoves(board, 0))
         coreJumps.push_back(move.Jump);
-    EXPECT_TRUE(SameMoves({moves.begin(), moves.begin() + count}, coreJumps));
+    EXPECT_TRUE(SameMoves(found, coreJumps));
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+// The command line: what each form asks for, and a message for each mistake.
+#include "solver/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace talvo::solver {
+namespace {
+
+TEST(CommandLineTest, ReadsSeedAndBoardRequests)
+{
+    const ParsedCommandLine seed = ParseCommandLine({"16", "--seed", "4294967295", "--optimal", "--json"});
+    ASSERT_TRUE(seed.Request.has_value()) << seed.Error;
+    EXPECT_EQ(seed.Request->Level, 16);
+    EXPECT_EQ(seed.Request->Seed, 4294967295U);
+    EXPECT_TRUE(seed.Request->Optimal);
+    EXPECT_TRUE(seed.Request->Json);
+
+    const ParsedCommandLine board =
+        ParseCommandLine({"--board", "a.pup", "3", "--time-limit", "2.5", "--memory-limit", "100"});
+    ASSERT_TRUE(board.Request.has_value()) << board.Error;
+    EXPECT_EQ(board.Request->Level, 3);
+    EXPECT_FALSE(board.Request->Seed.has_value());
+    EXPECT_EQ(board.Request->BoardPath, "a.pup");
+    EXPECT_FALSE(board.Request->Optimal);
+    EXPECT_DOUBLE_EQ(board.Request->TimeLimitSeconds, 2.5);
+    EXPECT_EQ(board.Request->MemoryLimitMegabytes, 100U);
+
+    EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
+}
+
+TEST(CommandLineTest, RefusesMistakesWithAMessage)
+{
+    const std::vector<std::vector<std::string>> bad{
+        {},
+        {"--seed", "1"},
+        {"5"},
+        {"5", "--seed", "1", "--board", "a.pup"},
+        {"5", "--seed"},
+        {"5", "--seed", "-1"},
+        {"5", "--seed", "4294967296"},
+        {"5", "--seed", "12x"},
+        {"five", "--seed", "1"},
+        {"5", "6", "--seed", "1"},
+        {"5", "--seed", "1", "--fast"},
+        {"5", "--board", ""},
+        {"5", "--seed", "1", "--time-limit", "0"},
+        {"5", "--seed", "1", "--time-limit", "nan"},
+        {"5", "--seed", "1", "--memory-limit", "0"},
+    };
+    for (const auto &args : bad) {
+        const ParsedCommandLine parsed = ParseCommandLine(args);
+        EXPECT_FALSE(parsed.Request.has_value()) << ::testing::PrintToString(args);
+        EXPECT_FALSE(parsed.Error.empty()) << ::testing::PrintToString(args);
+    }
+}
+
+} // namespace
+} // namespace talvo::solver

@@ -1,0 +1,143 @@
+// The search itself: every level solved with moves the core accepts, and the
+// optimal mode's length equal to a plain breadth-first search's.
+#include "game/Game.h"
+#include "game/Levels.h"
+#include "solver/Position.h"
+#include "solver/Problem.h"
+#include "solver/Replay.h"
+#include "solver/Solver.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+namespace talvo::solver {
+namespace {
+
+struct StateHash {
+    std::size_t operator()(const PackedState &s) const { return HashOf(s); }
+};
+
+// Shortest solution length by breadth-first search, the start not counting
+// as solved; the goal test is the core's own.
+int BreadthFirstLength(int level, const Board &start)
+{
+    std::unordered_map<PackedState, int, StateHash> depth;
+    std::deque<PackedState> queue{PackBoard(start)};
+    depth[queue.front()] = 0;
+    Game game;
+    game.LevelType = static_cast<std::int16_t>(level);
+    std::array<Move, MaxMoves> moves{};
+    while (!queue.empty()) {
+        const PackedState state = queue.front();
+        queue.pop_front();
+        const Position pos(state);
+        const int count = pos.LegalMoves(moves);
+        for (int m = 0; m < count; ++m) {
+            const PackedState next = pos.Apply(pos.CubeAt(moves[m].From), moves[m].To);
+            game.cubea = UnpackBoard(next);
+            if (game.CheckSolved())
+                return depth[state] + 1;
+            if (depth.emplace(next, depth[state] + 1).second)
+                queue.push_back(next);
+        }
+    }
+    return -1;
+}
+
+SolveResult SolveDeal(int level, std::uint32_t seed, bool optimal)
+{
+    const SolvedRule rule = SolvedRuleOf(level);
+    Solver solver(rule.RunLength, rule.ColourCount);
+    SolveOptions options;
+    options.Optimal = optimal;
+    return solver.Solve(PackBoard(DealtBoard(level, seed)), options);
+}
+
+TEST(SolverTest, FastModeSolvesEveryLevelWithMovesTheCoreAccepts)
+{
+    // Two deals per level whose searches are short, so the suite stays quick
+    // under the sanitizers; bench/solver runs two hundred deals per level.
+    for (int level = 1; level <= LevelCount; ++level) {
+        for (const std::uint32_t seed : {0U, 3U}) {
+            const SolveResult result = SolveDeal(level, seed, false);
+            ASSERT_EQ(result.Status, SolveStatus::Solved) << "level " << level << " seed " << seed;
+            EXPECT_FALSE(result.Proven);
+            const auto error = ReplayError(level, DealtBoard(level, seed), result.Moves);
+            EXPECT_FALSE(error.has_value()) << "level " << level << " seed " << seed << ": " << *error;
+        }
+    }
+}
+
+TEST(SolverTest, OptimalLengthIsTheBreadthFirstLength)
+{
+    for (const int level : {1, 2, 3, 5}) {
+        for (std::uint32_t seed = 0; seed < 3; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+            const SolveResult optimal = SolveDeal(level, seed, true);
+            ASSERT_EQ(optimal.Status, SolveStatus::Solved);
+            EXPECT_TRUE(optimal.Proven);
+            EXPECT_EQ(static_cast<int>(optimal.Moves.size()), BreadthFirstLength(level, DealtBoard(level, seed)));
+            EXPECT_FALSE(ReplayError(level, DealtBoard(level, seed), optimal.Moves).has_value());
+            EXPECT_LE(optimal.Moves.size(), SolveDeal(level, seed, false).Moves.size());
+        }
+    }
+}
+
+// The game tests the rule only after a move, so a board that already shows
+// the runs still needs a move that keeps them.
+TEST(SolverTest, AnAlreadySolvedStartNeedsAMoveThatKeepsItSolved)
+{
+    Board board{};
+    for (int r = FirstCell; r <= LastCell; ++r)
+        for (int c = FirstCell; c <= LastCell; ++c)
+            board[r][c] = EmptyCell;
+    board[10][10] = board[10][11] = 'R';
+    board[11][10] = board[11][11] = 'G';
+    Solver solver(2, 2);
+    SolveOptions options;
+    options.Optimal = true;
+    const SolveResult result = solver.Solve(PackBoard(board), options);
+    ASSERT_EQ(result.Status, SolveStatus::Solved);
+    EXPECT_GE(result.Moves.size(), 1U);
+    EXPECT_EQ(static_cast<int>(result.Moves.size()), BreadthFirstLength(1, board));
+    EXPECT_FALSE(ReplayError(1, board, result.Moves).has_value());
+}
+
+TEST(SolverTest, GivesUpAtItsLimitsAndSaysWhich)
+{
+    SolveOptions options;
+    options.Optimal = true;
+    options.MemoryLimitBytes = 1;
+    const SolveResult memory = [&] {
+        Solver solver(5, 5);
+        return solver.Solve(PackBoard(DealtBoard(16, 0)), options);
+    }();
+    EXPECT_EQ(memory.Status, SolveStatus::MemoryLimit);
+    EXPECT_TRUE(memory.Moves.empty());
+
+    options.MemoryLimitBytes = SolveOptions{}.MemoryLimitBytes;
+    options.TimeLimitSeconds = 1e-9;
+    Solver solver(5, 5);
+    const SolveResult time = solver.Solve(PackBoard(DealtBoard(16, 0)), options);
+    EXPECT_EQ(time.Status, SolveStatus::TimeLimit);
+}
+
+TEST(SolverTest, ReplayRejectsMovesTheGameWouldNotPlay)
+{
+    const Board start = DealtBoard(5, 3);
+    const SolvedRule rule = SolvedRuleOf(5);
+    Solver solver(rule.RunLength, rule.ColourCount);
+    std::vector<Move> moves = solver.Solve(PackBoard(start), {}).Moves;
+    ASSERT_FALSE(moves.empty());
+    EXPECT_FALSE(ReplayError(5, start, moves).has_value());
+    EXPECT_TRUE(ReplayError(5, start, {moves.begin(), moves.end() - 1}).has_value());
+    std::swap(moves.front().From, moves.front().To);
+    EXPECT_TRUE(ReplayError(5, start, moves).has_value());
+    EXPECT_TRUE(ReplayError(5, start, {}).has_value());
+}
+
+} // namespace
+} // namespace talvo::solver
