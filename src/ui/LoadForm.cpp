@@ -33,18 +33,19 @@ constexpr QRect OKButtonRect = TwipsRect(720, 3000, 1935, 1095);
 constexpr QRect CancelButtonRect = TwipsRect(1080, 4680, 1215, 495);
 
 // The mount points of the file systems that can be read, the root first.
+// The root is always listed: inside a chroot or a container the mount table
+// may not name it.
 QStringList DriveRoots()
 {
-    QStringList roots;
+    QStringList others;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
-            roots.append(volume.rootPath());
+        if (volume.isValid() && volume.isReady() && !others.contains(volume.rootPath()))
+            others.append(volume.rootPath());
     }
     const QString root = QDir::rootPath();
-    std::sort(roots.begin(), roots.end(), [&root](const QString &a, const QString &b) {
-        return (a == root) != (b == root) ? a == root : a < b;
-    });
-    return roots;
+    others.removeAll(root);
+    std::sort(others.begin(), others.end());
+    return QStringList{root} + others;
 }
 
 } // namespace
@@ -119,9 +120,13 @@ void LoadForm::reject()
 
 void LoadForm::FillDrives()
 {
-    const QString current = QStorageInfo(QDir::currentPath()).rootPath();
+    // A directory whose file system the mount table does not name counts
+    // as on the root's.
+    QString current = QStorageInfo(QDir::currentPath()).rootPath();
+    if (current.isEmpty())
+        current = QDir::rootPath();
     QStringList roots = DriveRoots();
-    if (!current.isEmpty() && !roots.contains(current))
+    if (!roots.contains(current))
         roots.append(current);
     for (const QString &root : roots)
         m_drive1->addItem(QDir::toNativeSeparators(root), root);

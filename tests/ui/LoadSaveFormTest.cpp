@@ -116,7 +116,9 @@ TEST_F(LoadFormTest, StartsAtTheCurrentDirectoryListingOnlyItsBoards)
     EXPECT_EQ(form->Dir1()->Path(), Here());
     EXPECT_EQ(Texts(*form->File1()), (QStringList{"a.pup", "b.pup", "C.PUP"}));
     EXPECT_EQ(form->Drive1()->itemData(0).toString(), QDir::rootPath());
-    EXPECT_EQ(form->Drive1()->currentData().toString(), QStorageInfo(Here()).rootPath());
+    const QString volume = QStorageInfo(Here()).rootPath();
+    EXPECT_EQ(form->Drive1()->currentData().toString(),
+              volume.isEmpty() ? QDir::rootPath() : volume);
 }
 
 TEST_F(LoadFormTest, DirectoryListShowsTheWayDownThenTheSubdirectories)
