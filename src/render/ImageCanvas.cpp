@@ -84,24 +84,4 @@ void ImageCanvas::FillRect(int x1, int y1, int x2, int y2, Rgb colour)
         FillSpan(reinterpret_cast<QRgb *>(line), count, pixel);
 }
 
-void ImageCanvas::DrawRect(int x1, int y1, int x2, int y2, Rgb colour)
-{
-    // A flat outline, like a cube's bottom edge, is a single span.
-    if (x1 == x2 || y1 == y2) {
-        FillRect(x1, y1, x2, y2, colour);
-        return;
-    }
-    FillRect(x1, y1, x2, y1, colour);
-    FillRect(x1, y2, x2, y2, colour);
-    FillRect(x1, y1, x1, y2, colour);
-    FillRect(x2, y1, x2, y2, colour);
-}
-
-void ImageCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb colour)
-{
-    Q_ASSERT_X(x1 == x2 || y1 == y2, "ImageCanvas::DrawLine", "diagonal lines are not drawn");
-    if (x1 == x2 || y1 == y2)
-        FillRect(x1, y1, x2, y2, colour);
-}
-
 } // namespace talvo

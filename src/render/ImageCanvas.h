@@ -1,7 +1,7 @@
 // The drawing primitives written straight into the scan lines of a QImage.
 #pragma once
 
-#include "render/Canvas.h"
+#include "render/BoxCanvas.h"
 
 #include <QtGlobal>
 
@@ -9,7 +9,7 @@ class QImage;
 
 namespace talvo {
 
-class ImageCanvas final : public Canvas {
+class ImageCanvas final : public BoxCanvas {
 public:
     // The image must outlive the canvas and keep its size while the canvas
     // paints on it. It is painted in QImage::Format_RGB32 and converted to
@@ -17,8 +17,6 @@ public:
     explicit ImageCanvas(QImage &image);
 
     void FillRect(int x1, int y1, int x2, int y2, Rgb colour) override;
-    void DrawRect(int x1, int y1, int x2, int y2, Rgb colour) override;
-    void DrawLine(int x1, int y1, int x2, int y2, Rgb colour) override;
 
 private:
     QImage &m_image;

@@ -49,19 +49,4 @@ void TwipCanvas::FillRect(int x1, int y1, int x2, int y2, Rgb colour)
         m_pixels.FillRect(xs.First, ys.First, xs.Last, ys.Last, colour);
 }
 
-void TwipCanvas::DrawRect(int x1, int y1, int x2, int y2, Rgb colour)
-{
-    FillRect(x1, y1, x2, y1, colour);
-    FillRect(x1, y2, x2, y2, colour);
-    FillRect(x1, y1, x1, y2, colour);
-    FillRect(x2, y1, x2, y2, colour);
-}
-
-void TwipCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb colour)
-{
-    Q_ASSERT_X(x1 == x2 || y1 == y2, "TwipCanvas::DrawLine", "diagonal lines are not drawn");
-    if (x1 == x2 || y1 == y2)
-        FillRect(x1, y1, x2, y2, colour);
-}
-
 } // namespace talvo

@@ -1,7 +1,7 @@
 // Paints in twips onto a canvas in pixels, for pictures laid out in twips.
 #pragma once
 
-#include "render/Canvas.h"
+#include "render/BoxCanvas.h"
 
 namespace talvo {
 
@@ -11,14 +11,12 @@ namespace talvo {
 // pixel centre, and a frame of many one-twip steps keeps its shape: a bevel of
 // 52 steps becomes three or four pixels with a clean mitre at its corners.
 // Primitives include both corner points, as on the pixel canvas.
-class TwipCanvas final : public Canvas {
+class TwipCanvas final : public BoxCanvas {
 public:
     // The pixel canvas must outlive this one.
     explicit TwipCanvas(Canvas &pixels);
 
     void FillRect(int x1, int y1, int x2, int y2, Rgb colour) override;
-    void DrawRect(int x1, int y1, int x2, int y2, Rgb colour) override;
-    void DrawLine(int x1, int y1, int x2, int y2, Rgb colour) override;
 
 private:
     Canvas &m_pixels;
