@@ -1,5 +1,6 @@
 // The file is streamed through a small buffer and reading stops after the
-// twentieth line, so neither a huge file nor a device hangs the solver.
+// twentieth line or a bounded number of bytes, so neither a huge file nor an
+// endless device such as /dev/zero hangs the solver.
 #include "solver/BoardInput.h"
 
 #include "game/BoardFile.h"
@@ -9,6 +10,13 @@
 #include <fstream>
 
 namespace talvo::solver {
+
+namespace {
+
+// Far more than any board file (440 bytes as the game writes it).
+constexpr std::size_t MaxBoardBytes = 64 * 1024;
+
+} // namespace
 
 BoardLoad LoadBoard(const std::string &path)
 {
@@ -21,8 +29,12 @@ BoardLoad LoadBoard(const std::string &path)
     BoardFileReader reader;
     std::array<char, 4096> buffer{};
     bool wantMore = true;
+    std::size_t total = 0;
     while (wantMore && file) {
+        if (total >= MaxBoardBytes)
+            return {std::nullopt, path + " is too long to be a board file"};
         file.read(buffer.data(), buffer.size());
+        total += static_cast<std::size_t>(file.gcount());
         wantMore = reader.Feed({buffer.data(), static_cast<std::size_t>(file.gcount())});
     }
     if (file.bad())

@@ -40,7 +40,7 @@ ParsedCommandLine Failure(std::string message)
 std::string UsageText()
 {
     return "Usage: talvo-solve LEVEL (--seed S | --board FILE) [--optimal] [--json]\n"
-           "                   [--time-limit SECONDS] [--memory-limit MEGABYTES]\n"
+           "                   [--weight W] [--time-limit SECONDS] [--memory-limit MEGABYTES]\n"
            "\n"
            "Solves one deal of a TALVO level (1 to 16) and prints the moves, one a\n"
            "line as (row, column) -> (row, column), then a summary line.\n"
@@ -48,6 +48,8 @@ std::string UsageText()
            "  --seed S          the deal the game makes with its generator seeded with S\n"
            "  --board FILE      a board file: 20 lines of 20 cell codes\n"
            "  --optimal         prove the shortest solution (slower)\n"
+           "  --weight W        fast mode: one search ranking states by cost + W x estimate\n"
+           "                    (default: weights 2, 3 and 8 side by side)\n"
            "  --json            print the result as one JSON object\n"
            "  --time-limit S    give up after S seconds (default: no limit)\n"
            "  --memory-limit M  give up when the search holds M megabytes (default 4096)\n"
@@ -92,6 +94,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args)
             if (!seconds)
                 return Failure("--time-limit needs a number of seconds above 0");
             request.TimeLimitSeconds = *seconds;
+        } else if (arg == "--weight") {
+            const auto text = value();
+            const auto weight = text ? WholeNumber<int>(*text) : std::nullopt;
+            if (!weight || *weight < 1 || *weight > 20)
+                return Failure("--weight needs a whole number from 1 to 20");
+            request.Weight = *weight;
         } else if (arg == "--memory-limit") {
             const auto text = value();
             const auto megabytes = text ? WholeNumber<std::size_t>(*text) : std::nullopt;

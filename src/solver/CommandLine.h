@@ -15,6 +15,7 @@ struct SolveRequest {
     std::string BoardPath; // used when there is no seed
     bool Optimal = false;
     bool Json = false;
+    int Weight = 0; // 0: the solver's default
     double TimeLimitSeconds = 0;
     std::size_t MemoryLimitMegabytes = 4096;
 };

@@ -1,16 +1,33 @@
 // Each move shifts one cube along one axis, so a sum of per-cube costs that
 // change by at most one per jump is both admissible and consistent. A run's
 // cost splits into the cost of its shared line plus the assignment along it.
-// The joint term is the minimum over one run per colour, capped at one more
-// than the independent sum: a minimum of consistent estimates stays
-// consistent.
+// The joint term is the minimum over one run per colour that no two share a
+// cell, capped at two more than the independent sum: a minimum of consistent
+// estimates stays consistent.
 #include "solver/Heuristic.h"
 
 #include <algorithm>
 #include <bit>
-#include <new>
 
 namespace talvo::solver {
+
+namespace {
+
+// Binomial coefficients C(n, k) for every n and k the table keys need.
+struct Binomials {
+    std::array<std::array<std::size_t, 6>, RegionCols + 5> Value{};
+    constexpr Binomials()
+    {
+        for (std::size_t n = 0; n < Value.size(); ++n) {
+            Value[n][0] = 1;
+            for (std::size_t k = 1; k < Value[n].size(); ++k)
+                Value[n][k] = n == 0 ? 0 : Value[n - 1][k - 1] + Value[n - 1][k];
+        }
+    }
+};
+constexpr Binomials Binomial{};
+
+} // namespace
 
 Heuristic::Heuristic(int runLength)
     : m_runLength(runLength)
@@ -18,12 +35,7 @@ Heuristic::Heuristic(int runLength)
     const auto init = [runLength](Axis &axis, int size) {
         axis.Size = size;
         axis.Starts = size - runLength + 1;
-        std::size_t entries = 1;
-        for (int k = 0; k < runLength; ++k)
-            entries *= static_cast<std::size_t>(size);
-        axis.Table.reset(static_cast<AxisSummary *>(std::calloc(entries, sizeof(AxisSummary))));
-        if (!axis.Table)
-            throw std::bad_alloc();
+        axis.Table.assign(Binomial.Value[size + runLength - 1][runLength], AxisSummary{});
     };
     init(m_rows, RegionRows);
     init(m_cols, RegionCols);
@@ -49,54 +61,127 @@ Heuristic::Heuristic(int runLength)
             m_runCells.push_back(mask);
         }
     }
+    for (const CellMask &cells : m_runCells) {
+        CellMask halo{};
+        for (int cell = 0; cell < RegionCells; ++cell) {
+            if (!((cells[cell >> 6] >> (cell & 63)) & 1U))
+                continue;
+            const int row = cell / RegionCols;
+            const int col = cell % RegionCols;
+            if (row > 0)
+                mark(halo, row - 1, col);
+            if (row + 1 < RegionRows)
+                mark(halo, row + 1, col);
+            if (col > 0)
+                mark(halo, row, col - 1);
+            if (col + 1 < RegionCols)
+                mark(halo, row, col + 1);
+        }
+        m_runHalo.push_back(halo);
+    }
 }
 
 void Heuristic::Plan(const int *rows, const int *cols, ColourPlan &plan)
 {
-    const AxisSummary &r = SummaryOf(m_rows, rows);
-    const AxisSummary &c = SummaryOf(m_cols, cols);
-    const int horizontal = r.Line + c.Run;
-    const int vertical = c.Line + r.Run;
-    plan.Cost = std::min(horizontal, vertical);
-    plan.Count = 0;
-    if (horizontal == plan.Cost)
-        for (std::uint32_t lines = r.LineAt; lines != 0; lines &= lines - 1)
-            for (std::uint32_t starts = c.RunAt; starts != 0; starts &= starts - 1)
-                plan.Runs[plan.Count++] = static_cast<std::uint16_t>(
-                    std::countr_zero(lines) * m_cols.Starts + std::countr_zero(starts));
-    if (vertical == plan.Cost)
-        for (std::uint32_t lines = c.LineAt; lines != 0; lines &= lines - 1)
-            for (std::uint32_t starts = r.RunAt; starts != 0; starts &= starts - 1)
-                plan.Runs[plan.Count++] = static_cast<std::uint16_t>(
-                    m_horizontalRuns + std::countr_zero(lines) * m_rows.Starts + std::countr_zero(starts));
+    Plan(SummaryOf(m_rows, rows), SummaryOf(m_cols, cols), plan);
 }
 
-int Heuristic::Combine(const ColourPlan *const *plans, int colours) const
+int Heuristic::CostOf(const AxisSummary &rows, const AxisSummary &cols)
 {
+    return std::min(rows.Line + cols.Run, cols.Line + rows.Run);
+}
+
+void Heuristic::Plan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan) const
+{
+    const int horizontal = r.Line + c.Run;
+    const int vertical = c.Line + r.Run;
+    plan.Cost = CostOf(r, c);
+    plan.Count = 0;
+    const auto add = [&](int base, const AxisSummary &line, const AxisSummary &run, bool isHorizontal) {
+        for (int i = 0; i <= MaxExtra; ++i)
+            for (int j = 0; base - plan.Cost + i + j <= MaxExtra; ++j)
+                AddRuns(plan, base - plan.Cost + i + j, line.LineAt[i], run.RunAt[j], isHorizontal);
+    };
+    add(horizontal, r, c, true);
+    add(vertical, c, r, false);
+}
+
+void Heuristic::AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::uint32_t starts,
+                        bool horizontal) const
+{
+    const int base = horizontal ? 0 : m_horizontalRuns;
+    const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;
+    for (; lines != 0; lines &= lines - 1) {
+        for (std::uint32_t s = starts; s != 0; s &= s - 1) {
+            plan.Runs[plan.Count] =
+                static_cast<std::uint16_t>(base + std::countr_zero(lines) * perLine + std::countr_zero(s));
+            plan.Extra[plan.Count++] = static_cast<std::uint8_t>(extra);
+        }
+    }
+}
+
+int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, int highest) const
+{
+    int sum = 0;
+    for (int c = 0; c < colours; ++c)
+        sum += plans[c]->Cost;
+    const int first = std::max(lowest - sum, 0);
+    const int last = std::clamp(highest - sum, 0, MaxExtra + 1);
+    if (first >= last)
+        return sum + last;
     // The colour with the fewest choices first prunes the search soonest.
     std::array<const ColourPlan *, 5> order{};
-    int sum = 0;
     for (int c = 0; c < colours; ++c) {
-        sum += plans[c]->Cost;
         int at = c;
         for (; at > 0 && order[at - 1]->Count > plans[c]->Count; --at)
             order[at] = order[at - 1];
         order[at] = plans[c];
     }
-    return sum + (PlaceFrom(order.data(), colours, 0, CellMask{}) ? 0 : 1);
+    for (int budget = first; budget < last; ++budget)
+        if (std::array<int, 5> chosen{}; PlaceFrom(order.data(), colours, 0, CellMask{}, budget, chosen))
+            return sum + budget;
+    return sum + last;
 }
 
-bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used) const
+bool Heuristic::RunsTouch(const std::array<int, 5> &chosen, int colours) const
+{
+    int joined = 1; // bit i: run i is linked to run 0
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int i = 0; i < colours; ++i) {
+            if (joined & (1 << i))
+                continue;
+            const CellMask &halo = m_runHalo[chosen[i]];
+            for (int j = 0; j < colours; ++j) {
+                if (!(joined & (1 << j)))
+                    continue;
+                const CellMask &cells = m_runCells[chosen[j]];
+                if ((halo[0] & cells[0]) | (halo[1] & cells[1]) | (halo[2] & cells[2])) {
+                    joined |= 1 << i;
+                    grew = true;
+                    break;
+                }
+            }
+        }
+    }
+    return joined == (1 << colours) - 1;
+}
+
+bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used,
+                          int budget, std::array<int, 5> &chosen) const
 {
     if (next == colours)
-        return true;
+        return RunsTouch(chosen, colours);
     const ColourPlan &plan = *plans[next];
     for (int i = 0; i < plan.Count; ++i) {
+        if (plan.Extra[i] > budget)
+            continue;
         const CellMask &cells = m_runCells[plan.Runs[i]];
         if ((cells[0] & used[0]) | (cells[1] & used[1]) | (cells[2] & used[2]))
             continue;
         const CellMask now{used[0] | cells[0], used[1] | cells[1], used[2] | cells[2]};
-        if (PlaceFrom(plans, colours, next + 1, now))
+        chosen[next] = plan.Runs[i];
+        if (PlaceFrom(plans, colours, next + 1, now, budget - plan.Extra[i], chosen))
             return true;
     }
     return false;
@@ -112,9 +197,12 @@ const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const int *values
             sorted[at] = sorted[at - 1];
         sorted[at] = values[k];
     }
+    // The rank of the multiset among all multisets of its size: sorted[k] + k
+    // rises strictly, and the combinatorial number system numbers those
+    // densely, so the table holds no unused entries and stays in cache.
     std::size_t key = 0;
-    for (int k = m_runLength - 1; k >= 0; --k)
-        key = key * static_cast<std::size_t>(axis.Size) + static_cast<std::size_t>(sorted[k]);
+    for (int k = 0; k < m_runLength; ++k)
+        key += Binomial.Value[sorted[k] + k][k + 1];
     AxisSummary &summary = axis.Table[key];
     if (summary.Known == 0)
         summary = Summarise(axis, sorted);
@@ -126,26 +214,25 @@ Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<i
     AxisSummary summary;
     summary.Known = 1;
     summary.Line = summary.Run = 0xFF;
+    std::array<int, RegionCols> lineCost{};
+    std::array<int, RegionCols> runCost{};
     for (int at = 0; at < axis.Size; ++at) {
         int cost = 0;
         for (int k = 0; k < m_runLength; ++k)
             cost += StepCost(sorted[k] - at);
-        if (cost < summary.Line) {
-            summary.Line = static_cast<std::uint8_t>(cost);
-            summary.LineAt = 0;
-        }
-        if (cost == summary.Line)
-            summary.LineAt |= std::uint32_t{1} << at;
+        lineCost[at] = cost;
+        summary.Line = std::min<std::uint8_t>(summary.Line, static_cast<std::uint8_t>(cost));
     }
     for (int start = 0; start < axis.Starts; ++start) {
-        const int cost = CheapestAssignment(sorted, start);
-        if (cost < summary.Run) {
-            summary.Run = static_cast<std::uint8_t>(cost);
-            summary.RunAt = 0;
-        }
-        if (cost == summary.Run)
-            summary.RunAt |= std::uint32_t{1} << start;
+        runCost[start] = CheapestAssignment(sorted, start);
+        summary.Run = std::min<std::uint8_t>(summary.Run, static_cast<std::uint8_t>(runCost[start]));
     }
+    for (int at = 0; at < axis.Size; ++at)
+        if (lineCost[at] - summary.Line <= MaxExtra)
+            summary.LineAt[lineCost[at] - summary.Line] |= std::uint32_t{1} << at;
+    for (int start = 0; start < axis.Starts; ++start)
+        if (runCost[start] - summary.Run <= MaxExtra)
+            summary.RunAt[runCost[start] - summary.Run] |= std::uint32_t{1} << start;
     return summary;
 }
 

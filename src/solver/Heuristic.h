@@ -1,26 +1,30 @@
 // The admissible, consistent estimate of the moves still needed: per colour,
 // the cheapest way to bring its cubes into any straight run of N cells, and
-// one move more when the colours' cheapest runs cannot all lie apart.
+// a move or two more when the colours' cheapest runs cannot lie apart and
+// together form one group, as the runs of a solved board do.
 #pragma once
 
 #include "solver/Region.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace talvo::solver {
 
+// How far above the independent sum the joint estimate may rise.
+inline constexpr int MaxExtra = 1;
+
 // Every horizontal and vertical run of the shortest length (2) fits here.
 inline constexpr int MaxRuns = RegionRows * RegionCols * 2;
 
-// What one colour needs: its cheapest cost and every run that achieves it.
+// What one colour needs: its cheapest cost, and every run that costs at
+// most MaxExtra moves more, with that extra.
 struct ColourPlan {
     int Cost = 0;
     int Count = 0;
     std::array<std::uint16_t, MaxRuns> Runs{};
+    std::array<std::uint8_t, MaxRuns> Extra{};
 };
 
 class Heuristic {
@@ -28,18 +32,6 @@ public:
     explicit Heuristic(int runLength);
 
     int RunLength() const { return m_runLength; }
-
-    // The plan for one colour whose cubes stand at these region rows and
-    // columns (0-based, RunLength() of each, in any order).
-    void Plan(const int *rows, const int *cols, ColourPlan &plan);
-
-    // The sum of the colours' costs, plus one when no choice of one cheapest
-    // run per colour keeps every pair of runs apart: the cubes of different
-    // colours can never share a cell.
-    int Combine(const ColourPlan *const *plans, int colours) const;
-
-private:
-    using CellMask = std::array<std::uint64_t, 3>;
 
     // For one axis and a multiset of coordinates on it: the cheapest cost of
     // bringing them all to one line and of spreading them over one window of
@@ -49,30 +41,54 @@ private:
         std::uint8_t Known = 0;
         std::uint8_t Line = 0;
         std::uint8_t Run = 0;
-        std::uint32_t LineAt = 0;
-        std::uint32_t RunAt = 0;
+        // [e]: the places that cost e moves more than the cheapest.
+        std::array<std::uint32_t, MaxExtra + 1> LineAt{};
+        std::array<std::uint32_t, MaxExtra + 1> RunAt{};
     };
-    struct FreeMemory {
-        void operator()(AxisSummary *p) const { std::free(p); }
-    };
-    // Zeroed pages from the system: only the entries a search meets are
-    // ever touched, which keeps setting up a solver cheap.
+    const AxisSummary &RowsSummary(const int *rows) { return SummaryOf(m_rows, rows); }
+    const AxisSummary &ColsSummary(const int *cols) { return SummaryOf(m_cols, cols); }
+    // The colour's cost alone, without its runs.
+    static int CostOf(const AxisSummary &rows, const AxisSummary &cols);
+    // The plan from the two summaries of one colour's rows and columns.
+    void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan) const;
+
+    // The plan for one colour whose cubes stand at these region rows and
+    // columns (0-based, RunLength() of each, in any order).
+    void Plan(const int *rows, const int *cols, ColourPlan &plan);
+
+    // The sum of the colours' costs, raised by the least extra (at most
+    // MaxExtra + 1) with which one run per colour can be chosen so that no
+    // two share a cell and together they form one group, as a solved
+    // board's cubes do. A caller that knows the answer lies in
+    // lowest..highest (a neighbour's estimate minus and plus one) saves the
+    // searches outside that range; a value at or above highest comes back
+    // as highest or more.
+    int Combine(const ColourPlan *const *plans, int colours, int lowest = 0, int highest = 1000) const;
+
+private:
+    using CellMask = std::array<std::uint64_t, 3>;
+
+    // Filled as the search meets each multiset of coordinates.
     struct Axis {
         int Size = 0;
         int Starts = 0;
-        std::unique_ptr<AxisSummary[], FreeMemory> Table; // indexed by the sorted values in base Size
+        std::vector<AxisSummary> Table;
     };
 
     const AxisSummary &SummaryOf(Axis &axis, const int *values);
     AxisSummary Summarise(const Axis &axis, const std::array<int, 5> &sorted) const;
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
-    bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used) const;
+    void AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
+    bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used, int budget,
+                   std::array<int, 5> &chosen) const;
+    bool RunsTouch(const std::array<int, 5> &chosen, int colours) const;
 
     int m_runLength;
     Axis m_rows;
     Axis m_cols;
     int m_horizontalRuns = 0;
     std::vector<CellMask> m_runCells;
+    std::vector<CellMask> m_runHalo; // the cells next to a run, up, down, left or right
 };
 
 // Moving a coordinate by d costs at least this many moves: every jump covers

@@ -1,5 +1,5 @@
-// The search: A* that proves the shortest solution, or a weighted A* that
-// finds a short one fast, over packed states of one level.
+// The solver: A* that proves the shortest solution, or weighted A* that
+// finds a short one fast, over packed states of one level, within limits.
 #pragma once
 
 #include "solver/Heuristic.h"
@@ -14,8 +14,9 @@ namespace talvo::solver {
 
 struct SolveOptions {
     bool Optimal = false;
-    // Fast mode ranks a node by cost + Weight x estimate.
-    int Weight = 2;
+    // Fast mode ranks a node by cost + Weight x estimate; 0 runs the
+    // solver's own mix of weights side by side.
+    int Weight = 0;
     double TimeLimitSeconds = 0; // 0: no limit
     std::size_t MemoryLimitBytes = std::size_t{4} << 30;
 };

@@ -37,7 +37,7 @@ std::uint32_t StateStore::Find(const PackedState &state, std::uint64_t hash) con
 }
 
 std::uint32_t StateStore::Add(const PackedState &state, std::uint64_t hash, std::uint32_t parent,
-                              Move move, int g)
+                              Move move, int g, int estimate)
 {
     if ((m_states.size() + 1) * 10 > m_slots.size() * 7)
         Grow();
@@ -46,6 +46,7 @@ std::uint32_t StateStore::Add(const PackedState &state, std::uint64_t hash, std:
     m_parent.push_back(parent);
     m_move.push_back(move);
     m_cost.push_back(static_cast<std::uint8_t>(g));
+    m_estimate.push_back(static_cast<std::uint8_t>(estimate));
     m_rank.push_back(0);
     std::uint64_t i = hash & m_mask;
     while (m_slots[i] != 0)
@@ -81,7 +82,7 @@ std::size_t StateStore::BytesUsed() const
 {
     return m_slots.capacity() * sizeof(std::uint64_t) +
            m_states.capacity() * (sizeof(PackedState) + sizeof(std::uint32_t) + sizeof(Move) +
-                                  sizeof(std::uint8_t) + sizeof(std::uint16_t));
+                                  2 * sizeof(std::uint8_t) + sizeof(std::uint16_t));
 }
 
 } // namespace talvo::solver

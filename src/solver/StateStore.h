@@ -21,7 +21,7 @@ public:
     std::uint32_t Find(const PackedState &state, std::uint64_t hash) const;
     // Adds a state known to be absent; returns its index.
     std::uint32_t Add(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move,
-                      int g);
+                      int g, int estimate);
 
     std::size_t Size() const { return m_states.size(); }
     std::size_t BytesUsed() const;
@@ -30,6 +30,8 @@ public:
     std::uint32_t Parent(std::uint32_t node) const { return m_parent[node]; }
     Move MoveTo(std::uint32_t node) const { return m_move[node]; }
     int Cost(std::uint32_t node) const { return m_cost[node]; }
+    // The heuristic estimate, kept so that expanding never computes it again.
+    int Estimate(std::uint32_t node) const { return m_estimate[node]; }
     // A shorter path to a known state.
     void Relink(std::uint32_t node, std::uint32_t parent, Move move, int g);
 
@@ -50,6 +52,7 @@ private:
     std::vector<std::uint32_t> m_parent;
     std::vector<Move> m_move;
     std::vector<std::uint8_t> m_cost;
+    std::vector<std::uint8_t> m_estimate;
     std::vector<std::uint16_t> m_rank;
 };
 

@@ -47,6 +47,8 @@ int Run(const SolveRequest &request)
     Solver solver(rule.RunLength, rule.ColourCount);
     SolveOptions options;
     options.Optimal = request.Optimal;
+    if (request.Weight > 0)
+        options.Weight = request.Weight;
     options.TimeLimitSeconds = request.TimeLimitSeconds;
     options.MemoryLimitBytes = request.MemoryLimitMegabytes << 20;
     const SolveResult result = solver.Solve(PackBoard(problem.Cubes), options);

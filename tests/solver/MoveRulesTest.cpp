@@ -15,7 +15,8 @@
 namespace talvo::solver::test {
 namespace {
 
-int Estimate(Heuristic &heuristic, const Position &pos, int colours)
+// The estimate in full, and with the range a neighbour's estimate allows.
+int Estimate(Heuristic &heuristic, const Position &pos, int colours, int lowest = 0, int highest = 1000)
 {
     std::array<std::array<int, 5>, 5> rows{};
     std::array<std::array<int, 5>, 5> cols{};
@@ -31,7 +32,7 @@ int Estimate(Heuristic &heuristic, const Position &pos, int colours)
         heuristic.Plan(rows[c].data(), cols[c].data(), plans[c]);
         planOf[c] = &plans[c];
     }
-    return heuristic.Combine(planOf.data(), colours);
+    return heuristic.Combine(planOf.data(), colours, lowest, highest);
 }
 
 std::vector<Move> SolverMoves(const Position &pos)
@@ -46,7 +47,7 @@ class MoveRulesTest : public ::testing::TestWithParam<int> {};
 // For each board of the walks: the same set of jumps as TryMove keeps, the
 // same board after each, an estimate of 0 exactly on solved boards, and an
 // estimate that changes by at most one per jump (consistency, which the
-// optimal search relies on).
+// optimal search relies on, also to skip work within that range).
 TEST_P(MoveRulesTest, AgreesWithTheCoreOnRandomReachableBoards)
 {
     const int level = GetParam();
@@ -75,7 +76,9 @@ TEST_P(MoveRulesTest, AgreesWithTheCoreOnRandomReachableBoards)
             for (const CoreMove &move : core) {
                 const PackedState after = pos.Apply(pos.CubeAt(move.Jump.From), move.Jump.To);
                 ASSERT_EQ(UnpackBoard(after), move.After);
-                EXPECT_LE(std::abs(Estimate(heuristic, Position(after), rule.ColourCount) - h), 1);
+                const int next = Estimate(heuristic, Position(after), rule.ColourCount);
+                EXPECT_LE(std::abs(next - h), 1);
+                EXPECT_EQ(Estimate(heuristic, Position(after), rule.ColourCount, h - 1, h + 1), next);
             }
             ++boardsChecked;
         }

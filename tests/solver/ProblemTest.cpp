@@ -110,6 +110,9 @@ TEST(ProblemTest, BoardFilesAreReadThroughTheGamesReader)
               std::string::npos);
     EXPECT_NE(LoadBoard((dir / "missing.pup").string()).Error.find("cannot open"), std::string::npos);
     EXPECT_NE(LoadBoard(dir.string()).Error.find("folder"), std::string::npos);
+    // One endless line: the reader keeps twenty bytes of it, the loader stops.
+    EXPECT_NE(LoadBoard(write("endless.pup", std::string(200000, '*'))).Error.find("too long"),
+              std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,70 @@
+// One best-first search over packed states, advanced one expansion at a
+// time so that the solver can run several side by side under one set of
+// limits.
+#pragma once
+
+#include "solver/Heuristic.h"
+#include "solver/Move.h"
+#include "solver/OpenList.h"
+#include "solver/PackedState.h"
+#include "solver/Position.h"
+#include "solver/StateStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace talvo::solver {
+
+class Search {
+public:
+    enum class Step { Going, Solved, Exhausted };
+
+    // Optimal: partial-expansion A*, the first solution is a shortest one.
+    // Otherwise states rank by cost + weight x estimate.
+    Search(Heuristic &heuristic, int colourCount, const PackedState &start, bool optimal, int weight);
+
+    Step Expand();
+
+    std::uint64_t Expanded() const { return m_expanded; }
+    std::size_t Stored() const { return m_store.Size(); }
+    std::size_t BytesUsed() const { return m_store.BytesUsed() + m_open.BytesUsed(); }
+    // The moves to the solved state, once Expand has said Solved.
+    const std::vector<Move> &Moves() const { return m_moves; }
+
+private:
+    // Each colour's cubes: region rows, columns and scan-order ranks.
+    struct Groups {
+        std::array<std::array<int, 5>, 5> Rows{};
+        std::array<std::array<int, 5>, 5> Cols{};
+        std::array<std::array<int, 5>, 5> Cube{};
+        std::array<int, 5> Count{};
+    };
+
+    static Groups GroupsOf(const Position &pos);
+    void PlanColours(const Groups &groups);
+    int EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
+                      int childSum, int hNode, int wanted, bool nextKnown);
+    bool Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
+    void Finish(std::uint32_t goal);
+
+    Heuristic &m_heuristic;
+    int m_colourCount;
+    bool m_optimal;
+    int m_weight;
+
+    StateStore m_store;
+    OpenList m_open;
+    std::uint64_t m_expanded = 0;
+    std::vector<Move> m_moves;
+
+    // Scratch for the node being expanded: each colour's plan and the
+    // summaries of its rows and columns.
+    std::array<ColourPlan, 5> m_plans{};
+    std::array<const ColourPlan *, 5> m_planOf{};
+    std::array<const Heuristic::AxisSummary *, 5> m_rowsOf{};
+    std::array<const Heuristic::AxisSummary *, 5> m_colsOf{};
+    ColourPlan m_moved;
+};
+
+} // namespace talvo::solver
