@@ -19,48 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    if timeout 10 import -window root "$failure_shot" 2>/dev/null; then
-        echo "screenshot of the screen: $failure_shot" >&2
-    fi
-    exit 1
-}
-
-screenshot() { timeout 10 import -window root "$shot"; }
-
-# Colour of a screen pixel, as six hex digits, from the last screenshot.
-pixel() { convert "$shot" -format "%[hex:p{$1,$2}]" info:; }
-
-# Retries a check on fresh screenshots for up to $1 seconds.
-wait_for_screen() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until screenshot && "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        sleep 0.2
-    done
-}
-
-# Finds a visible window by its exact title and sets WX, WY to its corner.
-find_window() {
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "no window titled '$1'"
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    WX=$X
-    WY=$Y
-}
-
-click_at() {
-    timeout 10 xdotool mousemove --sync "$1" "$2" click 1 || fail "could not click at $1, $2"
-}
-
-# Cell centres on the screen, from the board's top-left corner BX, BY.
-cell_x() { echo $((BX + 29 * $1 - 116 + 14)); }
-cell_y() { echo $((BY + 29 * $1 - 160 + 14)); }
-click_cell() { click_at "$(cell_x "$2")" "$(cell_y "$1")"; }
+source "$(dirname "$0")/ScreenDriver.sh"
 
 face_colours=" C20000 00C200 0000C2 C2C200 C200C2 "
 
@@ -78,17 +37,6 @@ shows_layout() {
             fi
         done
     done
-}
-
-# The board starts at the first black pixel row of the window's client
-# area below the menu bar (cell 5, 4 is empty on every level).
-find_board() {
-    local offset
-    offset=$(convert "$shot" -crop "1x120+$((WX + 5))+$WY" txt:- |
-        awk -F'[,:]' '/#000000/ { print $2; exit }')
-    [[ -n "$offset" ]] || return 1
-    BX=$WX
-    BY=$((WY + offset))
 }
 
 "$talvo" &
@@ -117,13 +65,5 @@ if xdotool search --onlyvisible --name '^Solved$' >/dev/null; then
 fi
 
 timeout 10 xdotool key --clearmodifiers alt+q || fail "could not press Alt+Q"
-deadline=$((SECONDS + 10))
-while kill -0 "$pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "the game did not end on Alt+Q"
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[[ $status -eq 0 ]] || fail "the game ended with status $status"
+expect_game_end "on Alt+Q"
 echo "level 1 solved, level 2 drawn, Alt+Q ended the game"

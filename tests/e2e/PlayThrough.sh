@@ -4,14 +4,14 @@
 # talvo-solve for a solution, plays it with real mouse clicks, presses Ok in
 # each Solved window, and after level 16 closes the "Done!" box and sees the
 # program end. Any picture it does not expect stops it, with a screenshot.
-# Usage: PlayThrough.sh <talvo> <talvo-solve> [directory for a failure screenshot]
+# Usage: PlayThrough.sh <talvo> <directory for a failure screenshot> <talvo-solve>
 # Run it under xvfb-run: without a window manager a window's client area
 # lies at its own geometry.
 set -euo pipefail
 
 talvo=$1
-solve=$2
-out=${3:-.}
+out=$2
+solve=$3
 work=$(mktemp -d)
 shot=$work/screen.png
 failure_shot=$out/PlayThrough-failure.png
@@ -23,57 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    if timeout 10 import -window root "$failure_shot" 2>/dev/null; then
-        echo "screenshot of the screen: $failure_shot" >&2
-    fi
-    exit 1
-}
-
-screenshot() { timeout 10 import -window root "$shot"; }
-
-# Retries a check on fresh screenshots for up to $1 seconds.
-wait_for_screen() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until screenshot && "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        sleep 0.2
-    done
-}
-
-# The id of the visible window with this exact title other than $2, if any.
-window_titled() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n 1
-}
-
-click_at() {
-    # No --sync: it waits forever when the pointer already stands there.
-    timeout 10 xdotool mousemove "$1" "$2" click 1 || fail "could not click at $1, $2"
-}
-
-# A cell's centre on the screen; row 5 shows only its lower part, so its
-# sample point sits lower, still on the face.
-cell_x() { echo $((BX + 29 * $1 - 116 + 14)); }
-cell_y() {
-    local y=$((29 * $1 - 160 + 14))
-    ((y < 5)) && y=5
-    echo $((BY + y))
-}
-click_cell() { click_at "$(cell_x "$2")" "$(cell_y "$1")"; }
-
-# The board starts at the first black pixel row of the window's client
-# area below the menu bar (cell 5, 4 is empty on every level).
-find_board() {
-    local offset
-    offset=$(convert "$shot" -crop "1x120+$((WX + 5))+$WY" txt:- |
-        awk -F'[,:]' '/#000000/ { print $2; exit }')
-    [[ -n "$offset" ]] || return 1
-    BX=$WX
-    BY=$((WY + offset))
-}
+source "$(dirname "$0")/ScreenDriver.sh"
 
 # Reads rows 5..15, columns 4..20 from the last screenshot into $work/board.pup
 # (20 lines of 20 codes, CR LF); false if a centre shows anything but a face
@@ -117,11 +67,8 @@ cubes_of() { echo $(((2 + ($1 - 1) % 4) * (2 + ($1 - 1) / 4))); }
 "$talvo" &
 pid=$!
 
-main_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^TALVO$' | head -n 1) ||
-    fail "no window titled TALVO"
-eval "$(xdotool getwindowgeometry --shell "$main_id")"
-WX=$X
-WY=$Y
+find_window TALVO
+main_id=$WINDOW
 wait_for_screen 20 "the board of level 1" find_board
 echo "board at $BX, $BY"
 
@@ -166,14 +113,6 @@ eval "$(xdotool getwindowgeometry --shell "$done_id")"
 # Without a window manager the keyboard goes to the window under the pointer.
 timeout 10 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) || fail "could not reach the Done! box"
 timeout 10 xdotool key Return || fail "could not press Return"
-deadline=$((SECONDS + 20))
-while kill -0 "$pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "the game did not end after the Done! box"
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[[ $status -eq 0 ]] || fail "the game ended with status $status"
+expect_game_end "after the Done! box"
 rm -f "$out"/PlayThrough-level*.pup
 echo "all sixteen levels solved, Done! shown, the game ended"

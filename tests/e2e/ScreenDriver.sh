@@ -1,0 +1,83 @@
+# Shared by the real-window tests: screenshots, pixels, windows and clicks
+# on a plain Xvfb, where a window's client area lies at its own geometry.
+# Source it after setting $shot (the working screenshot) and $failure_shot
+# (where a failure leaves its picture of the screen).
+
+fail() {
+    echo "FAIL: $*" >&2
+    if timeout 10 import -window root "$failure_shot" 2>/dev/null; then
+        echo "screenshot of the screen: $failure_shot" >&2
+    fi
+    exit 1
+}
+
+screenshot() { timeout 10 import -window root "$shot"; }
+
+# Colour of a screen pixel, as six hex digits, from the last screenshot.
+pixel() { convert "$shot" -format "%[hex:p{$1,$2}]" info:; }
+
+# Retries a check on fresh screenshots for up to $1 seconds.
+wait_for_screen() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until screenshot && "$@"; do
+        ((SECONDS < deadline)) || fail "timed out waiting for $what"
+        sleep 0.2
+    done
+}
+
+# The id of the visible window with this exact title other than $2, if any.
+window_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n 1
+}
+
+# Waits for a window with this exact title and sets WX, WY to its corner.
+find_window() {
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+        fail "no window titled '$1'"
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    WX=$X
+    WY=$Y
+    WINDOW=$id
+}
+
+click_at() {
+    # No --sync: it waits forever when the pointer already stands there.
+    timeout 10 xdotool mousemove "$1" "$2" click 1 || fail "could not click at $1, $2"
+}
+
+# A cell's centre on the screen, from the board's top-left corner BX, BY;
+# row 5 shows only its lower part, so its sample point sits lower, still on
+# the face.
+cell_x() { echo $((BX + 29 * $1 - 116 + 14)); }
+cell_y() {
+    local y=$((29 * $1 - 160 + 14))
+    ((y < 5)) && y=5
+    echo $((BY + y))
+}
+click_cell() { click_at "$(cell_x "$2")" "$(cell_y "$1")"; }
+
+# The board starts at the first black pixel row of the window's client
+# area below the menu bar (cell 5, 4 is empty on every level).
+find_board() {
+    local offset
+    offset=$(convert "$shot" -crop "1x120+$((WX + 5))+$WY" txt:- |
+        awk -F'[,:]' '/#000000/ { print $2; exit }')
+    [[ -n "$offset" ]] || return 1
+    BX=$WX
+    BY=$((WY + offset))
+}
+
+# Waits for the game ($pid) to end by itself and checks it ended cleanly.
+expect_game_end() {
+    local deadline=$((SECONDS + 20)) status=0
+    while kill -0 "$pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "the game did not end $1"
+        sleep 0.1
+    done
+    wait "$pid" || status=$?
+    pid=
+    [[ $status -eq 0 ]] || fail "the game ended with status $status"
+}
