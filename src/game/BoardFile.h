@@ -35,6 +35,11 @@ struct BoardFileRead {
     std::string Reason; // empty exactly when Cells holds a board
 };
 
+// The most bytes a board file may hold: far more than any board (440 bytes
+// as written), little enough that reading a file of long lines never stalls
+// the game. A longer file is refused.
+inline constexpr std::size_t MaxBoardFileBytes = 1024 * 1024;
+
 // Reads a board file from its bytes, handed over in pieces of any size, so a
 // caller can stream a file of any length through a small buffer. A line ends
 // at CR LF, a lone LF or a lone CR; its first twenty bytes fill the row as

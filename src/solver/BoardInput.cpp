@@ -1,6 +1,7 @@
-// The file is streamed through a small buffer and reading stops after the
-// twentieth line or a bounded number of bytes, so neither a huge file nor an
-// endless device such as /dev/zero hangs the solver.
+// Reads a board file for the solver. Only ordinary files are opened, the file
+// is streamed through a small buffer, and reading stops after the twentieth
+// line or a bounded number of bytes, so neither a pipe nor a huge file hangs
+// the solver.
 #include "solver/BoardInput.h"
 
 #include "game/BoardFile.h"
@@ -11,18 +12,14 @@
 
 namespace talvo::solver {
 
-namespace {
-
-// Far more than any board file (440 bytes as the game writes it).
-constexpr std::size_t MaxBoardBytes = 64 * 1024;
-
-} // namespace
-
 BoardLoad LoadBoard(const std::string &path)
 {
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         return {std::nullopt, path + " is a folder, not a board file"};
+    // A pipe or a device could block the solver or never end.
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+        return {std::nullopt, path + " is not an ordinary file"};
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {std::nullopt, "cannot open " + path};
@@ -31,7 +28,7 @@ BoardLoad LoadBoard(const std::string &path)
     bool wantMore = true;
     std::size_t total = 0;
     while (wantMore && file) {
-        if (total >= MaxBoardBytes)
+        if (total >= MaxBoardFileBytes)
             return {std::nullopt, path + " is too long to be a board file"};
         file.read(buffer.data(), buffer.size());
         total += static_cast<std::size_t>(file.gcount());

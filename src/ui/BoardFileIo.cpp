@@ -40,10 +40,14 @@ BoardLoad LoadBoardFile(const QString &path)
         return LoadFailed(path, file.errorString());
     BoardFileReader reader;
     std::array<char, 4096> buffer;
+    std::size_t total = 0;
     for (;;) {
+        if (total >= MaxBoardFileBytes)
+            return LoadFailed(path, QStringLiteral("it is too long to be a board file"));
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0)
             return LoadFailed(path, file.errorString());
+        total += static_cast<std::size_t>(got);
         if (got == 0 || !reader.Feed({buffer.data(), static_cast<std::size_t>(got)}))
             break;
     }

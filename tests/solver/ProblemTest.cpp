@@ -1,11 +1,14 @@
 // Setting a problem up: the deal matches the game's, bad boards and files
 // are refused with a reason, and the packed state keeps every cube.
+#include "game/BoardFile.h"
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "solver/BoardInput.h"
 #include "solver/Problem.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -110,9 +113,13 @@ TEST(ProblemTest, BoardFilesAreReadThroughTheGamesReader)
               std::string::npos);
     EXPECT_NE(LoadBoard((dir / "missing.pup").string()).Error.find("cannot open"), std::string::npos);
     EXPECT_NE(LoadBoard(dir.string()).Error.find("folder"), std::string::npos);
-    // One endless line: the reader keeps twenty bytes of it, the loader stops.
-    EXPECT_NE(LoadBoard(write("endless.pup", std::string(200000, '*'))).Error.find("too long"),
+    // Opening a pipe would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo((dir / "pipe.pup").c_str(), 0600), 0);
+    EXPECT_NE(LoadBoard((dir / "pipe.pup").string()).Error.find("not an ordinary file"),
               std::string::npos);
+    // One endless line: the reader keeps twenty bytes of it, the loader stops.
+    const std::string endless(2 * MaxBoardFileBytes, '*');
+    EXPECT_NE(LoadBoard(write("endless.pup", endless)).Error.find("too long"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

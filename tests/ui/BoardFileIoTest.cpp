@@ -84,6 +84,9 @@ TEST_F(BoardFileIoTest, ALoadThatFailsNamesTheFileAndTheReason)
     WriteAll(PathOf("empty.pup"), QByteArray());
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.pup"));
     ASSERT_EQ(mkfifo(QFile::encodeName(PathOf("pipe.pup")).constData(), 0600), 0);
+    // Twenty lines, each far too long: a board by its lines, but more bytes
+    // than a load reads.
+    WriteAll(PathOf("huge.pup"), (QByteArray(60 * 1024, '*') + "\r\n").repeated(20));
 
     const struct {
         QString Path;
@@ -96,6 +99,7 @@ TEST_F(BoardFileIoTest, ALoadThatFailsNamesTheFileAndTheReason)
         {PathOf("pipe.pup"), "it is not an ordinary file"},
         {PathOf("short.pup"), "the file ends after 5 of the 20 lines of a board"},
         {PathOf("empty.pup"), "the file is empty"},
+        {PathOf("huge.pup"), "it is too long to be a board file"},
         {"", "no file name was given"},
     };
     for (const auto &test : cases) {
