@@ -20,6 +20,8 @@ const char *StatusName(SolveStatus status)
         return "time-limit";
     case SolveStatus::MemoryLimit:
         return "memory-limit";
+    case SolveStatus::DepthLimit:
+        return "depth-limit";
     }
     return "unknown";
 }
@@ -61,6 +63,10 @@ std::string TextReport(const ReportInput &input)
         break;
     case SolveStatus::MemoryLimit:
         text += "Gave up on " + level + " at the memory limit; " + effort + "\n";
+        break;
+    case SolveStatus::DepthLimit:
+        text += "Gave up on " + level + ": no solution within the longest path searched; " + effort +
+                "\n";
         break;
     }
     return text;

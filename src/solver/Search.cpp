@@ -122,7 +122,7 @@ Search::Step Search::Expand()
     OpenList::Entry entry{};
     do {
         if (m_open.Empty())
-            return Step::Exhausted;
+            return m_cutOff ? Step::CutOff : Step::Exhausted;
         entry = m_open.Pop();
     } while (m_store.Rank(entry.Node) != entry.Priority); // superseded by a cheaper path, or finished
     const std::uint32_t node = entry.Node;
@@ -140,6 +140,7 @@ Search::Step Search::Expand()
 
     std::array<Move, MaxMoves> moves{};
     const int count = g < MaxCost ? pos.LegalMoves(moves) : 0;
+    m_cutOff = m_cutOff || g >= MaxCost;
     for (int m = 0; m < count; ++m) {
         const int cube = pos.CubeAt(moves[m].From);
         const int colour = pos.ColourOf(cube);

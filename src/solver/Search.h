@@ -18,7 +18,9 @@ namespace talvo::solver {
 
 class Search {
 public:
-    enum class Step { Going, Solved, Exhausted };
+    // Exhausted: no solution exists. CutOff: none within the longest path a
+    // state can store, which proves nothing.
+    enum class Step { Going, Solved, Exhausted, CutOff };
 
     // Optimal: partial-expansion A*, the first solution is a shortest one.
     // Otherwise states rank by cost + weight x estimate.
@@ -56,6 +58,7 @@ private:
     StateStore m_store;
     OpenList m_open;
     std::uint64_t m_expanded = 0;
+    bool m_cutOff = false;
     std::vector<Move> m_moves;
 
     // Scratch for the node being expanded: each colour's plan and the

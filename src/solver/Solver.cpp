@@ -67,9 +67,15 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
             result.Proven = options.Optimal;
             break;
         }
-        if (outcome == Search::Step::Exhausted) {
+        if (outcome == Search::Step::Exhausted || outcome == Search::Step::CutOff) {
             exhausted[i] = true;
             --left;
+            // One search that ran out without a cut-off proves there is none.
+            if (outcome == Search::Step::Exhausted) {
+                result.Status = SolveStatus::NoSolution;
+                break;
+            }
+            result.Status = SolveStatus::DepthLimit;
         }
     }
     result.Expanded = total([](const Search &s) { return s.Expanded(); });

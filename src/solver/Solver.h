@@ -21,7 +21,7 @@ struct SolveOptions {
     std::size_t MemoryLimitBytes = std::size_t{4} << 30;
 };
 
-enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit };
+enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit };
 
 struct SolveResult {
     SolveStatus Status = SolveStatus::NoSolution;
