@@ -55,7 +55,7 @@ std::string UsageText()
            "  --memory-limit M  give up when the search holds M megabytes (default 4096)\n"
            "\n"
            "Exit status: 0 solved, 1 bad command line or board, 2 gave up at a limit,\n"
-           "3 no solution exists.\n";
+           "3 no solution exists, 4 internal error (a solution that does not replay).\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args)

@@ -31,7 +31,6 @@ class Heuristic {
 public:
     explicit Heuristic(int runLength);
 
-    int RunLength() const { return m_runLength; }
 
     // For one axis and a multiset of coordinates on it: the cheapest cost of
     // bringing them all to one line and of spreading them over one window of
@@ -53,7 +52,7 @@ public:
     void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan) const;
 
     // The plan for one colour whose cubes stand at these region rows and
-    // columns (0-based, RunLength() of each, in any order).
+    // columns (0-based, one per cube of a run, in any order).
     void Plan(const int *rows, const int *cols, ColourPlan &plan);
 
     // The sum of the colours' costs, raised by the least extra (at most

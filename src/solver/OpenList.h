@@ -19,7 +19,6 @@ public:
     bool Empty() const { return m_size == 0; }
     // The first entry by (lowest priority, highest cost, last in).
     Entry Pop();
-    std::size_t Size() const { return m_size; }
     std::size_t BytesUsed() const;
 
 private:

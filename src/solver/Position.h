@@ -29,7 +29,6 @@ public:
     PackedState Apply(int cube, int to) const;
     int CubeAt(int cell) const;
 
-    const PackedState &State() const { return m_state; }
 
 private:
     // The grid has the region plus a one-cell wall on every side.

@@ -14,13 +14,17 @@ namespace talvo {
 
 QIcon AppIcon()
 {
-    LoadIconResources();
-    // Every size compiled in (those a window system shows a window's icon
-    // at), so it can pick the one it needs without scaling.
-    QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons/hicolor"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next() + QStringLiteral("/apps/" TALVO_APP_ID ".png"));
+    // Made once: every window of the program shows it.
+    static const QIcon icon = [] {
+        LoadIconResources();
+        // Every size compiled in (those a window system shows a window's
+        // icon at), so it can pick the one it needs without scaling.
+        QIcon sized;
+        QDirIterator sizes(QStringLiteral(":/icons/hicolor"), QDir::Dirs | QDir::NoDotAndDotDot);
+        while (sizes.hasNext())
+            sized.addFile(sizes.next() + QStringLiteral("/apps/" TALVO_APP_ID ".png"));
+        return sized;
+    }();
     return icon;
 }
 

@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStorageInfo>

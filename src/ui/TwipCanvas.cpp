@@ -3,7 +3,6 @@
 
 #include "ui/Twips.h"
 
-#include <QtGlobal>
 
 #include <utility>
 

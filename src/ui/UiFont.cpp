@@ -1,3 +1,4 @@
+// The program's one typeface, with its fallbacks.
 #include "ui/UiFont.h"
 
 #include <QStringList>

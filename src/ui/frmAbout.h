@@ -6,9 +6,9 @@
 
 #include <QDialog>
 
-class QLabel;
-
 #include <string>
+
+class QLabel;
 
 namespace talvo {
 

@@ -54,7 +54,8 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages,
     connect(m_solved, &frmSolved::Dismissed, this, &frmTalvo::Reactivate);
 
     m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
-        return screen()->availableGeometry();
+        const QScreen *shown = screen();
+        return shown ? shown->availableGeometry() : QRect();
     });
     StartUp();
 }
@@ -171,9 +172,8 @@ void frmTalvo::HandleActivation()
         SaveGameFile();
         break;
     case Request::Load:
-        // The path is read from the request, so it is emptied only after.
+        // LoadGameFile takes the path from the request and empties it.
         LoadGameFile();
-        m_solved->SetRequest(QString());
         break;
     case Request::None:
         break;

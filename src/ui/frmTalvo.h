@@ -40,8 +40,6 @@ public:
     Game &game() { return m_game; }
     const BoardSurface &surface() const { return m_surface; }
     frmSolved &Solved() { return *m_solved; }
-    Platform &platform() { return m_platform; }
-    MessageBoxes &messages() { return m_messages; }
 
     // Asks for the main window to become the active window again. The
     // activation handler runs, also where no window manager hands the focus
