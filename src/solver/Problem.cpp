@@ -30,34 +30,12 @@ std::string ColourList(int count)
     return list;
 }
 
+// The game's own connectivity rule decides whether the cubes hang together.
 bool OneGroup(const Board &cubes)
 {
-    std::vector<std::pair<int, int>> todo;
-    std::array<std::array<bool, GridSize>, GridSize> seen{};
-    int total = 0;
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            if (IsCube(cubes[r][c]) && total++ == 0) {
-                todo.emplace_back(r, c);
-                seen[r][c] = true;
-            }
-    int reached = 0;
-    while (!todo.empty()) {
-        const auto [r, c] = todo.back();
-        todo.pop_back();
-        ++reached;
-        constexpr int StepRow[4] = {-1, 1, 0, 0};
-        constexpr int StepCol[4] = {0, 0, -1, 1};
-        for (int k = 0; k < 4; ++k) {
-            const int nr = r + StepRow[k];
-            const int nc = c + StepCol[k];
-            if (IsCube(cubes[nr][nc]) && !seen[nr][nc]) {
-                seen[nr][nc] = true;
-                todo.emplace_back(nr, nc);
-            }
-        }
-    }
-    return reached == total;
+    Game game;
+    game.cubea = cubes;
+    return !game.CheckSplit();
 }
 
 } // namespace

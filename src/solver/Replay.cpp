@@ -1,11 +1,24 @@
-// The replay sets the selection and target fields as the mouse handler
-// would and asks TryMove, so the solver's rules never vouch for themselves.
+// The replay presses each move's two cells as a player's clicks would, through
+// the game's own press handler and TryMove, so the solver's rules never vouch
+// for themselves.
 #include "solver/Replay.h"
 
 #include "game/Game.h"
 #include "solver/Region.h"
 
 namespace talvo::solver {
+
+namespace {
+
+// A press at the centre of a cell.
+PressResult PressCell(Game &game, int region)
+{
+    const Geometry &g = game.Screen;
+    const double half = g.CellSize / 2.0;
+    return game.MouseDown(g.CellLeft(BoardColOf(region)) + half, g.CellTop(BoardRowOf(region)) + half);
+}
+
+} // namespace
 
 std::optional<std::string> ReplayError(int level, const Board &start, const std::vector<Move> &moves)
 {
@@ -16,22 +29,13 @@ std::optional<std::string> ReplayError(int level, const Board &start, const std:
     game.LevelNo = static_cast<std::int16_t>(level);
     game.LevelType = static_cast<std::int16_t>(level);
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        game.SelRow = static_cast<std::int16_t>(BoardRowOf(moves[i].From));
-        game.SelCol = static_cast<std::int16_t>(BoardColOf(moves[i].From));
-        game.TargetRow = static_cast<std::int16_t>(BoardRowOf(moves[i].To));
-        game.TargetCol = static_cast<std::int16_t>(BoardColOf(moves[i].To));
-        const bool last = i + 1 == moves.size();
-        // A press selects only a cube and targets only an empty cell.
-        const bool pressable = IsCube(game.cubea[game.SelRow][game.SelCol]) &&
-                               game.cubea[game.TargetRow][game.TargetCol] == EmptyCell;
-        const MoveOutcome outcome = pressable ? game.TryMove() : MoveOutcome::Refused;
         // A level ends at its first solved board, so only the last move may solve.
-        const MoveOutcome wanted = last ? MoveOutcome::Solved : MoveOutcome::Moved;
-        if (outcome != wanted)
+        const MoveOutcome wanted = i + 1 == moves.size() ? MoveOutcome::Solved : MoveOutcome::Moved;
+        const bool selected = PressCell(game, moves[i].From).Press == PressOutcome::Selected;
+        const PressResult target = PressCell(game, moves[i].To);
+        if (!selected || target.Press != PressOutcome::Move || target.Move != wanted)
             return "move " + std::to_string(i + 1) + " does not play as the game's rules play it";
     }
-    if (!game.CheckSolved())
-        return "the moves do not end in a solved board";
     return std::nullopt;
 }
 
