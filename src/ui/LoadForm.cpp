@@ -3,6 +3,7 @@
 
 #include "game/Request.h"
 #include "ui/AppIcon.h"
+#include "ui/BringToFront.h"
 #include "ui/DesignedPlace.h"
 #include "ui/DirectoryList.h"
 #include "ui/OuterSize.h"
@@ -95,9 +96,7 @@ LoadForm::LoadForm(QWidget *owner)
 
 void LoadForm::ShowModeless()
 {
-    show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
 
 QString LoadForm::FullPath() const

@@ -3,6 +3,7 @@
 
 #include "game/Request.h"
 #include "ui/AppIcon.h"
+#include "ui/BringToFront.h"
 #include "ui/DesignedPlace.h"
 #include "ui/OuterSize.h"
 #include "ui/Twips.h"
@@ -67,9 +68,7 @@ SaveForm::SaveForm(QWidget *owner)
 
 void SaveForm::ShowModeless()
 {
-    show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
 
 QString SaveForm::FileName() const

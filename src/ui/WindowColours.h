@@ -1,5 +1,6 @@
 // The desktop's colours for a window's content (Qt's Base and Text roles)
-// as a dialog's background and text, as the board-file dialogs show them.
+// as a window's background and text, as the help page and the board-file
+// dialogs show them.
 #pragma once
 
 #include <QPalette>
@@ -7,13 +8,13 @@
 
 namespace talvo {
 
-inline void UseWindowColours(QWidget &dialog)
+inline void UseWindowColours(QWidget &window)
 {
-    QPalette colours = dialog.palette();
+    QPalette colours = window.palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Base));
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
-    dialog.setPalette(colours);
-    dialog.setAutoFillBackground(true);
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
 }
 
 } // namespace talvo

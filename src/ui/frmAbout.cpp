@@ -3,6 +3,7 @@
 
 #include "platform/SysInfoKeys.h"
 #include "ui/AppIcon.h"
+#include "ui/BringToFront.h"
 #include "ui/FitText.h"
 #include "ui/Logo.h"
 #include "ui/MessageBoxes.h"
@@ -157,9 +158,7 @@ void frmAbout::ShowModeless()
 {
     if (!isVisible())
         m_outerSize->Place();
-    show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
 
 void frmAbout::StartSysInfo()

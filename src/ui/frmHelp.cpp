@@ -5,10 +5,12 @@
 #include "render/CubePainter.h"
 #include "render/ImageCanvas.h"
 #include "ui/AppIcon.h"
+#include "ui/BringToFront.h"
 #include "ui/FitText.h"
 #include "ui/TwipCanvas.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
+#include "ui/WindowColours.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -88,11 +90,7 @@ frmHelp::frmHelp(QWidget *parent)
     setFont(UiFont(DefaultPoints, true));
     // The page reads like a document, so it takes the desktop's colours for
     // a window's content (Qt's Base and Text roles), and its labels too.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    UseWindowColours(*this);
     // Nothing moves when the window is resized: what is on screen stays.
     setAttribute(Qt::WA_StaticContents);
     setGeometry(RestoredTwips);
@@ -130,8 +128,7 @@ void frmHelp::ShowModeless()
 {
     if (isVisible()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
-        activateWindow();
+        BringToFront(*this);
         return;
     }
     showMaximized();

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "ui/AppIcon.h"
+#include "ui/BringToFront.h"
 #include "ui/OuterSize.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
@@ -63,9 +64,7 @@ void frmSolved::SetRequest(const QString &text)
 void frmSolved::ShowModeless()
 {
     m_outerSize->Place();
-    show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
 
 bool frmSolved::event(QEvent *event)
