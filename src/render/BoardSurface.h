@@ -22,6 +22,11 @@ public:
     // Clears the whole picture to white, as the start-up sequence does once.
     void Clear();
 
+    // A copy of the pixels in a rectangle (outside the picture: black), and
+    // the same pixels put back exactly, for a picture shown only for a while.
+    QImage Pixels(const QRect &rect) const;
+    void PutPixels(const QImage &pixels, QPoint at);
+
     Canvas &canvas() { return m_canvas; }
     const QImage &image() const { return m_image; }
 

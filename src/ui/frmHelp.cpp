@@ -12,6 +12,7 @@
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -97,6 +98,12 @@ frmHelp::frmHelp(QWidget *parent)
 
     CreateLabels();
     Form_Load();
+
+    // Escape closes the page, as it closes a dialog.
+    auto *close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 void frmHelp::CreateLabels()
