@@ -94,7 +94,7 @@ PressResult Game::MouseDown(double x, double y)
             // cell a cube has just left changes nothing.
             const bool moved = move == MoveOutcome::Moved || move == MoveOutcome::Solved;
             if (moved && IsCube(cubea[TargetRow][TargetCol]))
-                History.Record({SelRow, SelCol, TargetRow, TargetCol});
+                History.Record({SelRow, SelCol, TargetRow, TargetCol}, move == MoveOutcome::Solved);
             return {PressOutcome::Move, move};
         }
     }

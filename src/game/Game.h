@@ -80,12 +80,14 @@ public:
     // True when every tested colour of LevelType stands in one straight run.
     bool CheckSolved() const;
 
-    // Undo makes the reverse jump of the last move and redo makes the next
-    // undone move again, each through TryMove, so every rule holds and the
-    // outcome is painted as a move's. Afterwards the selection and the target
-    // name the cells of the jump just made, as after a move by mouse. With
-    // nothing to undo or redo, or a jump the rules refuse, nothing changes and
-    // the result is Refused.
+    // Undo makes the reverse jump of the last move, redo makes the next
+    // undone move again. A jump and its reverse obey the same rules, and
+    // both lead to a board the game has already shown and tested, so the
+    // rules are not run again: undo always gives Moved (the board before a
+    // move was never solved, or it is the deal, which is never tested), and
+    // redo gives what the move gave the first time. Afterwards the selection
+    // and the target name the cells of the jump just made, as after a move
+    // by mouse. With nothing to undo or redo, nothing changes: Refused.
     MoveOutcome UndoMove();
     MoveOutcome RedoMove();
     // Puts back the board as the level started or was loaded; every move
@@ -117,7 +119,7 @@ public:
     std::optional<std::uint32_t> DealNo;
 
 private:
-    MoveOutcome MakeJump(const Jump &jump);
+    void MakeJump(const Jump &jump);
 
     bool HasUnmarkedNeighbour(int row, int col) const;
     bool FindResumeCell(int &row, int &col) const;

@@ -8,11 +8,11 @@ MoveHistory::MoveHistory()
     m_moves.reserve(ReservedMoves);
 }
 
-void MoveHistory::Record(const Jump &move)
+void MoveHistory::Record(const Jump &move, bool solved)
 {
     // resize() to a smaller size keeps the capacity.
     m_moves.resize(m_done);
-    m_moves.push_back(move);
+    m_moves.push_back({move, solved});
     ++m_done;
 }
 
@@ -22,12 +22,12 @@ void MoveHistory::Clear()
     m_done = 0;
 }
 
-const Jump *MoveHistory::LastDone() const
+const MoveHistory::Entry *MoveHistory::LastDone() const
 {
     return m_done > 0 ? &m_moves[m_done - 1] : nullptr;
 }
 
-const Jump *MoveHistory::NextUndone() const
+const MoveHistory::Entry *MoveHistory::NextUndone() const
 {
     return m_done < m_moves.size() ? &m_moves[m_done] : nullptr;
 }

@@ -11,6 +11,11 @@ namespace talvo {
 
 class MoveHistory {
 public:
+    struct Entry {
+        Jump Move;
+        bool Solved = false; // the move solved the level
+    };
+
     // Room for this many moves is taken once, so that play, undo and redo
     // allocate nothing per step; a longer game grows the list as it goes.
     static constexpr std::size_t ReservedMoves = 512;
@@ -18,15 +23,15 @@ public:
     MoveHistory();
 
     // A new move: it follows the moves done, and what could be redone is gone.
-    void Record(const Jump &move);
+    void Record(const Jump &move, bool solved);
     void Clear();
     // Back to before the first move; every move can be redone again.
     void Rewind() { m_done = 0; }
 
     // The move an undo takes back, or null when there is none.
-    const Jump *LastDone() const;
+    const Entry *LastDone() const;
     // The move a redo makes again, or null when there is none.
-    const Jump *NextUndone() const;
+    const Entry *NextUndone() const;
     // Moves the cursor over the move just taken back or made again.
     void StepBack();
     void StepForward();
@@ -35,7 +40,7 @@ public:
     std::size_t Size() const { return m_moves.size(); }
 
 private:
-    std::vector<Jump> m_moves;
+    std::vector<Entry> m_moves;
     std::size_t m_done = 0; // m_moves[0..m_done) are on the board
 };
 

@@ -1,5 +1,6 @@
 // The search behind a hint: a short solution from the board as it stands,
-// in the solver's fast mode, within a time limit and until cancelled.
+// by the solver's fast-mode weights run side by side, within a time limit
+// and until cancelled.
 #pragma once
 
 #include "game/Board.h"
@@ -25,8 +26,10 @@ struct HintSearchResult {
 };
 
 // Any thread may call this; it shares nothing with the caller but the
-// cancel flag, which may be null.
-HintSearchResult FindHintPlan(int level, const Board &board, const std::atomic<bool> *cancel,
+// cancel flag, which may be null. The caller sets the flag to cancel; the
+// search sets it too, once one of its threads has a plan, to stop the
+// others. Every thread it starts has ended when it returns.
+HintSearchResult FindHintPlan(int level, const Board &board, std::atomic<bool> *cancel,
                               double timeLimitSeconds = HintTimeLimitSeconds);
 
 } // namespace talvo::solver

@@ -12,7 +12,7 @@ namespace talvo {
 HintRunner::HintRunner(QObject *parent, SearchFunction search)
     : QObject(parent)
     , m_search(search ? std::move(search)
-                      : [](int level, const Board &board, const std::atomic<bool> *cancel) {
+                      : [](int level, const Board &board, std::atomic<bool> *cancel) {
                             return solver::FindHintPlan(level, board, cancel);
                         })
 {

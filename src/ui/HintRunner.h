@@ -27,7 +27,7 @@ class HintRunner final : public QObject {
 
 public:
     using SearchFunction =
-        std::function<solver::HintSearchResult(int level, const Board &board, const std::atomic<bool> *cancel)>;
+        std::function<solver::HintSearchResult(int level, const Board &board, std::atomic<bool> *cancel)>;
 
     // The search is the solver's unless a test gives another.
     explicit HintRunner(QObject *parent = nullptr, SearchFunction search = {});

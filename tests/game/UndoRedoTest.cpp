@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace talvo {
@@ -142,20 +143,49 @@ TEST(UndoRedo, OnlyMovesThatHappenedAreRecorded)
     EXPECT_EQ(play.game.UndoMove(), MoveOutcome::Refused);
 }
 
-// An undo is a jump like any other: when the board before the move was
-// split (a loaded board can be), the rules refuse to go back to it.
-TEST(UndoRedo, UndoObeysTheConnectivityRule)
+// Over random play on real deals, every undo and every redo is a jump the
+// rules accept from the board it starts on, and it gives what the rules
+// give; undoing everything shows the deal, redoing everything the end.
+TEST(UndoRedo, EveryStepIsAJumpTheRulesAccept)
 {
-    Board split = test::Cleared();
-    test::Place(split, 10, 8, {"RGB*P", "**Y**"}); // the purple stands apart
-    Play play(split);
-    const Jump joins{10, 8, 10, 11};               // the red lands beside it
-    ASSERT_EQ(play.Move(joins), MoveOutcome::Moved);
-    const Board joined = play.game.cubea;
-
-    EXPECT_EQ(play.game.UndoMove(), MoveOutcome::TakenBack);
-    EXPECT_EQ(play.game.cubea, joined);
-    EXPECT_EQ(play.game.History.Done(), 1u);
+    std::mt19937 random(5);
+    for (const int level : {4, 10, 16}) {
+        SCOPED_TRACE(level);
+        Game game;
+        game.SeedDeals(static_cast<std::uint32_t>(level));
+        game.LevelNo = static_cast<std::int16_t>(level);
+        game.StartLevel();
+        const Board deal = game.cubea;
+        std::uniform_int_distribution<int> row(FirstShownRow, LastPlayableRow);
+        std::uniform_int_distribution<int> col(FirstShownCol, LastShownCol);
+        while (game.History.Size() < 40) {
+            game.MouseDown(CentreX(col(random)), CentreY(row(random)));
+            if (game.MouseDown(CentreX(col(random)), CentreY(row(random))).Move == MoveOutcome::Solved) {
+                // Solved by chance: play the deal again from its start.
+                game.RestartDeal();
+                game.History.Clear();
+            }
+        }
+        const Board end = game.cubea;
+        // The rules, on a copy of the board before the step, for the jump the
+        // step made.
+        const auto checked = [&](MoveOutcome (Game::*step)()) {
+            Game rules;
+            rules.cubea = game.cubea;
+            rules.LevelType = game.LevelType;
+            const MoveOutcome outcome = (game.*step)();
+            rules.SelRow = game.SelRow, rules.SelCol = game.SelCol;
+            rules.TargetRow = game.TargetRow, rules.TargetCol = game.TargetCol;
+            EXPECT_EQ(rules.TryMove(), outcome);
+            EXPECT_EQ(rules.cubea, game.cubea);
+        };
+        while (game.History.Done() > 0)
+            checked(&Game::UndoMove);
+        EXPECT_EQ(test::Text(game.cubea), test::Text(deal));
+        while (game.History.Done() < game.History.Size())
+            checked(&Game::RedoMove);
+        EXPECT_EQ(test::Text(game.cubea), test::Text(end));
+    }
 }
 
 TEST(UndoRedo, LevelStartAndBoardLoadStartTheHistoryAfresh)
@@ -192,13 +222,13 @@ TEST(UndoRedo, StepsUseTheReservedRoom)
 {
     MoveHistory history;
     for (std::size_t i = 0; i < MoveHistory::ReservedMoves; ++i)
-        history.Record({10, 8, 10, 13});
-    const Jump *first = history.LastDone() - (MoveHistory::ReservedMoves - 1);
+        history.Record({10, 8, 10, 13}, false);
+    const MoveHistory::Entry *first = history.LastDone() - (MoveHistory::ReservedMoves - 1);
     for (std::size_t i = 0; i < MoveHistory::ReservedMoves; ++i)
         history.StepBack();
     EXPECT_EQ(history.LastDone(), nullptr);
     EXPECT_EQ(history.NextUndone(), first);
-    history.Record({1, 1, 1, 3});
+    history.Record({1, 1, 1, 3}, true);
     EXPECT_EQ(history.LastDone(), first) << "the list moved: it was allocated again";
     EXPECT_EQ(history.Size(), 1u);
 }

@@ -61,7 +61,7 @@ TEST(HintSearch, BoardsTheSolverCannotTakeHaveNoPlan)
 
 TEST(HintSearch, ACancelledSearchStopsAtItsNextCheck)
 {
-    const std::atomic<bool> cancel{true};
+    std::atomic<bool> cancel{true};
     SolveOptions options;
     options.Optimal = true;
     options.Cancel = &cancel;
