@@ -1,5 +1,5 @@
 // The boards along a plan, to recognise where on it the player stands.
-#include "HintPlan.h"
+#include "game/HintPlan.h"
 
 namespace talvo {
 

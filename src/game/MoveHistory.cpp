@@ -1,5 +1,5 @@
 // The undo list: a vector with a cursor.
-#include "MoveHistory.h"
+#include "game/MoveHistory.h"
 
 namespace talvo {
 

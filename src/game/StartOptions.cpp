@@ -1,7 +1,7 @@
 // Strict decimal numbers: no sign, no spaces, no other base, no overflow.
-#include "StartOptions.h"
+#include "game/StartOptions.h"
 
-#include "Levels.h"
+#include "game/Levels.h"
 
 #include <charconv>
 #include <limits>

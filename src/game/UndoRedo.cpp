@@ -1,6 +1,6 @@
 // Undo, redo and restart: a recorded jump made backwards or again, and the
 // board put back as the level started.
-#include "Game.h"
+#include "game/Game.h"
 
 namespace talvo {
 

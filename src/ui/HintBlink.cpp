@@ -1,7 +1,7 @@
 // The blink: the jump painted and taken off again, then the saved pixels.
 #include "ui/HintBlink.h"
 
-#include "render/BoardSurface.h"
+#include "surface/BoardSurface.h"
 #include "render/CubePainter.h"
 
 #include <utility>

@@ -3,7 +3,7 @@
 #include "ComfortFixture.h"
 
 #include "render/BoardPainter.h"
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 
 #include <QPushButton>
 

@@ -8,7 +8,7 @@
 #include "game/Jump.h"
 #include "game/Random.h"
 #include "game/StartOptions.h"
-#include "render/BoardSurface.h"
+#include "surface/BoardSurface.h"
 
 #include <QMainWindow>
 #include <QPointF>

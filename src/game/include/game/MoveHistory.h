@@ -2,7 +2,7 @@
 // loaded, with a cursor between the moves done and those undone.
 #pragma once
 
-#include "Jump.h"
+#include "game/Jump.h"
 
 #include <cstddef>
 #include <vector>

@@ -3,8 +3,8 @@
 // board (a plan searched afresh at every step could wander).
 #pragma once
 
-#include "Board.h"
-#include "Jump.h"
+#include "game/Board.h"
+#include "game/Jump.h"
 
 #include <optional>
 #include <vector>

@@ -2,11 +2,11 @@
 // set-up, the colour deal, the press handler and the move rules.
 #pragma once
 
-#include "Board.h"
-#include "BoardFile.h"
-#include "Geometry.h"
-#include "MoveHistory.h"
-#include "Random.h"
+#include "game/Board.h"
+#include "game/BoardFile.h"
+#include "game/Geometry.h"
+#include "game/MoveHistory.h"
+#include "game/Random.h"
 
 #include <cstdint>
 #include <memory>
