@@ -84,7 +84,14 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     StartUp(options);
 }
 
-frmTalvo::~frmTalvo() = default;
+// The help window and the About box go first, while this window can still
+// tell that it is ending and so does not take the focus back from them.
+frmTalvo::~frmTalvo()
+{
+    m_ended = true;
+    delete m_help;
+    delete m_about;
+}
 
 void frmTalvo::CreateMenu()
 {
@@ -294,15 +301,26 @@ void frmTalvo::ShowHelp()
         // the game; it still goes when the game window goes.
         m_help = new frmHelp;
         connect(this, &QObject::destroyed, m_help, [help = m_help.data()] { delete help; });
+        ReactivateWhenClosed(*m_help);
     }
     m_help->ShowModeless();
+}
+
+// The help window and the About box destroy themselves when closed (by
+// Escape too); the keys then go back to the game, also where no window
+// manager hands the focus back.
+void frmTalvo::ReactivateWhenClosed(QWidget &window)
+{
+    connect(&window, &QObject::destroyed, this, &frmTalvo::Reactivate);
 }
 
 // aboutx: opens the About box beside the game.
 void frmTalvo::ShowAbout()
 {
-    if (!m_about)
+    if (!m_about) {
         m_about = new frmAbout(m_platform, m_messages, this);
+        ReactivateWhenClosed(*m_about);
+    }
     m_about->ShowModeless();
 }
 
@@ -457,6 +475,9 @@ void frmTalvo::ShowDealInfo()
         m_game.DealNo ? tr("Level %1, deal %2").arg(m_game.LevelNo).arg(*m_game.DealNo)
                       : tr("Level %1, a board loaded from %2").arg(m_game.LevelNo).arg(m_loadedName);
     m_messages.Inform(this, QStringLiteral("TALVO"), text);
+    // Keys go back to the game, also where no window manager hands the
+    // focus back when the box closes.
+    Reactivate();
 }
 
 } // namespace talvo

@@ -35,6 +35,8 @@ TEST_F(ComfortTest, F1OpensTheHelpWindowAndEscapeClosesIt)
     QTest::keyClick(help.data(), Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(!help || !help->isVisible());
+    // The keys are the game's again, with or without a window manager.
+    EXPECT_TRUE(window->isActiveWindow());
 }
 
 TEST_F(ComfortTest, EscapeClosesTheAboutBox)
@@ -48,6 +50,7 @@ TEST_F(ComfortTest, EscapeClosesTheAboutBox)
     QTest::keyClick(about.data(), Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(!about || !about->isVisible());
+    EXPECT_TRUE(window->isActiveWindow());
 }
 
 TEST_F(ComfortTest, CtrlQEndsTheProgramAsQuitDoes)
@@ -85,6 +88,7 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Title, "TALVO");
     EXPECT_EQ(messages.Shown[0].Text, "Level 3, deal 43821");
+    EXPECT_TRUE(window->isActiveWindow());
 
     // The restart keeps the deal; the hidden New deals the next one.
     Key(RestartKey);

@@ -111,6 +111,7 @@ private:
 
     void ShowHelp();
     void ShowAbout();
+    void ReactivateWhenClosed(QWidget &window);
     void ShowLoadForm();
     void ShowSaveForm();
     void SaveGameFile();
