@@ -217,10 +217,7 @@ void frmTalvo::HandleActivation()
 {
     if (m_ended)
         return;
-    const Request request = ClassifyRequest(m_solved->Request().toStdString());
-    if (request != Request::None)
-        StopHint();
-    switch (request) {
+    switch (ClassifyRequest(m_solved->Request().toStdString())) {
     case Request::NextLevel:
         m_solved->SetRequest(QString());
         ++m_game.LevelNo;

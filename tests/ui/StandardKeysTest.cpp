@@ -25,32 +25,31 @@ Window *Shown()
     return nullptr;
 }
 
-TEST_F(ComfortTest, F1OpensTheHelpWindowAndEscapeClosesIt)
+class StandardKeys : public ComfortTest {
+protected:
+    // Escape on the window just opened closes it, and the keys are the
+    // game's again, with or without a window manager.
+    template <typename Window>
+    void EscapeCloses()
+    {
+        QPointer<Window> shown = Shown<Window>();
+        ASSERT_TRUE(shown);
+        shown->activateWindow();
+        Settle();
+        QTest::keyClick(shown.data(), Qt::Key_Escape);
+        Settle();
+        EXPECT_TRUE(!shown || !shown->isVisible());
+        EXPECT_TRUE(window->isActiveWindow());
+    }
+};
+
+TEST_F(StandardKeys, F1OpensTheHelpWindowAndEscapeClosesItAndTheAboutBox)
 {
     Key(QKeySequence(Qt::Key_F1));
-    QPointer<frmHelp> help = Shown<frmHelp>();
-    ASSERT_TRUE(help);
-    help->activateWindow();
-    Settle();
-    QTest::keyClick(help.data(), Qt::Key_Escape);
-    Settle();
-    EXPECT_TRUE(!help || !help->isVisible());
-    // The keys are the game's again, with or without a window manager.
-    EXPECT_TRUE(window->isActiveWindow());
-}
-
-TEST_F(ComfortTest, EscapeClosesTheAboutBox)
-{
+    EscapeCloses<frmHelp>();
     window->aboutx->trigger();
     Settle();
-    QPointer<frmAbout> about = Shown<frmAbout>();
-    ASSERT_TRUE(about);
-    about->activateWindow();
-    Settle();
-    QTest::keyClick(about.data(), Qt::Key_Escape);
-    Settle();
-    EXPECT_TRUE(!about || !about->isVisible());
-    EXPECT_TRUE(window->isActiveWindow());
+    EscapeCloses<frmAbout>();
 }
 
 TEST_F(ComfortTest, CtrlQEndsTheProgramAsQuitDoes)
