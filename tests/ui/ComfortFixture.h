@@ -45,10 +45,11 @@ protected:
         Press(jump.ToRow, jump.ToCol);
     }
 
-    // A solution of the deal as dealt, found by the solver.
+    // A solution of the deal as dealt, found by the solver with no time
+    // limit (the sanitizers slow it down).
     static std::vector<Jump> SolutionOf(int level, std::uint32_t seed)
     {
-        return solver::FindHintPlan(level, solver::DealtBoard(level, seed), nullptr).Moves;
+        return solver::FindHintPlan(level, solver::DealtBoard(level, seed), nullptr, 0).Moves;
     }
 
     // Waits, processing events, until the window shows a hint.

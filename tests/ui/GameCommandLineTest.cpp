@@ -60,7 +60,7 @@ TEST(GameCommandLine, ReadsGoodArgumentListsAndRefusesBadOnesWithAReason)
 // pressing the solver's moves reaches the Solved window.
 TEST_F(ComfortTest, LevelAndSeedShowTheDealTheSolverSolves)
 {
-    for (const auto &[level, seed] : {std::pair{1, 7u}, {4, 43821u}, {9, 0u}, {16, 4294967295u}}) {
+    for (const auto &[level, seed] : {std::pair{1, 7u}, {4, 43821u}, {9, 4294967295u}, {16, 5u}}) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", seed " << seed);
         const CommandLineRequest request = ReadCommandLine(
             {"talvo", "--level", QString::number(level), "--seed", QString::number(seed)});

@@ -11,7 +11,7 @@
 
 namespace talvo::solver {
 
-// A hint answers within this long, or not at all.
+// A hint answers within this long, or not at all (0: no limit).
 inline constexpr double HintTimeLimitSeconds = 5;
 
 struct HintSearchResult {
