@@ -43,7 +43,8 @@ public:
              std::unique_ptr<RandomSource> random = std::make_unique<StandardRandom>(),
              QWidget *parent = nullptr);
     // The same start at the level the options name, seeded with their seed
-    // when they give one; their board file is the caller's to open.
+    // when they give one. A board file named on the command line is opened
+    // afterwards with OpenBoardFile.
     frmTalvo(Platform &platform, MessageBoxes &messages, const StartOptions &options,
              std::unique_ptr<RandomSource> random = std::make_unique<StandardRandom>(),
              QWidget *parent = nullptr);
