@@ -43,8 +43,12 @@ sleep 0.5
 screenshot
 dealt=$(board_sum)
 
-key h
-wait_for_screen 10 "the hint's blink" changed
+# A screenshot may fall between two flashes of the blink; each H starts the
+# blink again, so H is pressed until one shows it.
+deadline=$((SECONDS + 20))
+until key h && sleep 0.1 && screenshot && changed; do
+    ((SECONDS < deadline)) || fail "timed out waiting for the hint's blink"
+done
 wait_for_screen 10 "the board after the blink" unchanged
 echo "H blinked a hint and put the board back"
 

@@ -22,9 +22,9 @@ class HintBlink final : public QObject {
     Q_OBJECT
 
 public:
-    // Three blinks within about a second.
-    static constexpr int Flashes = 3;
-    static constexpr int PhaseMilliseconds = 150;
+    // Two blinks within a second, each long enough to be seen.
+    static constexpr int Flashes = 2;
+    static constexpr int PhaseMilliseconds = 250;
 
     // repaint asks the window to show a rectangle of the surface again.
     HintBlink(BoardSurface &surface, std::function<void(const QRect &)> repaint,
