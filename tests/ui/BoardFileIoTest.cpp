@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <string>
 #include <sys/resource.h>
@@ -180,7 +179,8 @@ TEST_F(BoardFileIoTest, ASaveOntoWhatIsNotAnOrdinaryFileIsRefusedAndLeavesIt)
 }
 
 // The file system refuses the bytes half-way: the old file must survive
-// whole, which is the point of writing beside it first.
+// whole, which is the point of writing beside it first. The test process is
+// set up as the game's is, so the limit's signal does not end it.
 TEST_F(BoardFileIoTest, ASaveCutShortByTheFileSystemKeepsTheOldFile)
 {
     const QString path = PathOf("board.pup");
@@ -191,11 +191,9 @@ TEST_F(BoardFileIoTest, ASaveCutShortByTheFileSystemKeepsTheOldFile)
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit tight = saved;
     tight.rlim_cur = 100;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     const auto failure = SaveBoardFile(path, LevelBoard(1));
     setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
 
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->contains(path));
