@@ -3,7 +3,7 @@
 // writing files is the caller's business.
 #pragma once
 
-#include "Board.h"
+#include "game/Board.h"
 
 #include <array>
 #include <cstddef>
