@@ -12,4 +12,19 @@ void SetUpProcess()
 #endif
 }
 
+DefaultSignalsForChild::DefaultSignalsForChild()
+{
+#ifdef SIGXFSZ
+    m_fileSizeHandler = std::signal(SIGXFSZ, SIG_DFL);
+#endif
+}
+
+DefaultSignalsForChild::~DefaultSignalsForChild()
+{
+#ifdef SIGXFSZ
+    if (m_fileSizeHandler != SIG_ERR)
+        std::signal(SIGXFSZ, m_fileSizeHandler);
+#endif
+}
+
 } // namespace talvo

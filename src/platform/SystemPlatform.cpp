@@ -2,6 +2,7 @@
 // the system's own implementation (Registry.h).
 #include "platform/Platform.h"
 
+#include "platform/ProcessSetup.h"
 #include "platform/Registry.h"
 
 #include <QApplication>
@@ -63,7 +64,11 @@ public:
     bool StartProgram(const std::string &commandLine) override
     {
         const std::optional<ProgramCall> call = ProgramOf(QString::fromStdString(commandLine));
-        return call && QProcess::startDetached(call->Program, call->Arguments);
+        if (!call)
+            return false;
+        // The system tool must not inherit the game's own choice for SIGXFSZ.
+        const DefaultSignalsForChild defaults;
+        return QProcess::startDetached(call->Program, call->Arguments);
     }
 
     bool FileExists(const std::string &path) override

@@ -1,5 +1,6 @@
 // Starting programs and testing for files on the system the tests run on.
 #include "platform/Platform.h"
+#include "platform/ProcessSetup.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 namespace talvo {
@@ -31,6 +33,16 @@ protected:
     std::string Path(const char *name) const
     {
         return m_dir.filePath(QString::fromLatin1(name)).toStdString();
+    }
+
+    // Waits for a detached program to leave its record, and reads it.
+    static QByteArray RecordOf(const QString &record)
+    {
+        QDeadlineTimer deadline(30000);
+        while (!QFile::exists(record) && !deadline.hasExpired())
+            QThread::msleep(20);
+        QFile result(record);
+        return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
     }
 
     std::unique_ptr<Platform> m_platform = CreateSystemPlatform();
@@ -84,14 +96,31 @@ TEST_F(SystemPlatformTest, HandsTheArgumentsAfterAQuotedProgramOverAsAList)
     ASSERT_TRUE(m_platform->StartProgram("\"" + script.fileName().toStdString() +
                                          "\" \"one two\" $HOME;x `y`"));
 
-    // Started detached: wait for the record to appear.
-    QDeadlineTimer deadline(30000);
-    while (!QFile::exists(record) && !deadline.hasExpired())
-        QThread::msleep(20);
-    QFile result(record);
-    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
-    EXPECT_EQ(result.readAll(), QByteArray("one two|$HOME;x|`y`|"));
+    EXPECT_EQ(RecordOf(record), QByteArray("one two|$HOME;x|`y`|"));
 }
+
+#ifdef Q_OS_LINUX
+// The game ignores SIGXFSZ for its own saves; a program it starts gets the
+// default back (an ignored signal would otherwise stay ignored across exec).
+TEST_F(SystemPlatformTest, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal)
+{
+    SetUpProcess();
+    const QString record = m_dir.filePath(QStringLiteral("ignored"));
+    QFile script(m_dir.filePath(QStringLiteral("report signals")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > \"$0.tmp\" && mv \"$0.tmp\" '" +
+                 QFile::encodeName(record) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_TRUE(m_platform->StartProgram(script.fileName().toStdString()));
+
+    bool valid = false;
+    const qulonglong ignored = RecordOf(record).trimmed().toULongLong(&valid, 16);
+    ASSERT_TRUE(valid);
+    EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0U);
+}
+#endif
 
 TEST_F(SystemPlatformTest, FileExistsOnlyForOrdinaryFiles)
 {
