@@ -1,6 +1,7 @@
 // Starts the game: the command line, the application, the system's services
 // and the main window.
 #include "platform/Platform.h"
+#include "platform/ProcessSetup.h"
 #include "ui/FirstPaintExit.h"
 #include "ui/GameCommandLine.h"
 #include "ui/MessageBoxes.h"
@@ -25,6 +26,7 @@ talvo::CommandLineRequest ReadArguments(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    talvo::SetUpProcess();
     const talvo::CommandLineRequest request = ReadArguments(argc, argv);
     switch (request.Do) {
     case talvo::CommandLineRequest::Action::ShowHelp:
