@@ -142,9 +142,9 @@ void frmTalvo::MouseDown(QPointF position)
         return;
     switch (result.Move) {
     case MoveOutcome::Moved:
-        DrawMove(m_surface.canvas(), m_game);
-        RepaintCell(m_game.SelRow, m_game.SelCol);
-        RepaintCell(m_game.TargetRow, m_game.TargetCol);
+        DrawMove(m_surface.canvas(), m_game.cubea, m_game.Screen,
+                 {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol});
+        ShowChanges();
         break;
     case MoveOutcome::Solved:
         ShowSolved();
@@ -194,16 +194,15 @@ void frmTalvo::StartLevel()
 
 void frmTalvo::RedrawBoard()
 {
-    DrawBoard(m_surface.canvas(), m_game);
-    m_board->update();
+    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen);
+    ShowChanges();
 }
 
-// An empty cell is painted up to its far edge, the first pixel row and
-// column of the next cell included.
-void frmTalvo::RepaintCell(int row, int col)
+// Asks for what the surface changed to be copied to the screen, and for no
+// more: a move repaints two cells, not the board.
+void frmTalvo::ShowChanges()
 {
-    const Geometry &g = m_game.Screen;
-    m_board->update(g.CellLeft(col), g.CellTop(row), g.CellSize + 1, g.CellSize + 1);
+    m_board->update(m_surface.TakeChanged());
 }
 
 void frmTalvo::ShowSolved()

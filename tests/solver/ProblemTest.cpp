@@ -19,19 +19,10 @@
 namespace talvo::solver {
 namespace {
 
-Board EmptyBoard()
-{
-    Board board{};
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            board[r][c] = EmptyCell;
-    return board;
-}
-
 // Level 1 as laid out: G at (10, 10), (11, 10); R at (10, 11), (11, 9).
 Board LevelOneBoard()
 {
-    Board board = EmptyBoard();
+    Board board = ClearedBoard();
     board[10][10] = board[11][10] = 'G';
     board[10][11] = board[11][9] = 'R';
     return board;

@@ -117,10 +117,8 @@ TEST_F(BoardFileRequestTest, ABoardSavedThroughSaveFormLoadsBackExactlyThroughLo
 
     // What DrawBoard makes of the saved board over the picture now shown.
     QImage expected = Picture();
-    Game savedGame;
-    savedGame.cubea = saved;
     ImageCanvas canvas(expected);
-    DrawBoard(canvas, savedGame);
+    DrawBoard(canvas, saved, Geometry{});
 
     LoadThroughDialog(dir.path(), "round.pup");
 

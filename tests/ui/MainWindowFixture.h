@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,21 +20,6 @@
 #include <memory>
 
 namespace talvo {
-
-// The board as a level layout places it, in its listed colours.
-inline Board LayoutBoard(int level)
-{
-    Board board{};
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            board[r][c] = EmptyCell;
-    const Layout &layout = LayoutOf(level);
-    for (std::size_t i = 0; i < layout.Rows.size(); ++i)
-        for (std::size_t j = 0; j < layout.Rows[i].size(); ++j)
-            if (layout.Rows[i][j] != EmptyCell)
-                board[layout.Top + i][layout.Left + j] = layout.Rows[i][j];
-    return board;
-}
 
 // True when the same cells hold cubes, whatever their colours.
 inline bool SameShape(const Board &a, const Board &b)
@@ -129,6 +115,26 @@ protected:
     }
 
     QImage Picture() const { return window->surface().image().copy(); }
+
+    // What the window system holds of the board widget: on the offscreen
+    // platform, the window's backing store, which changes only where the
+    // widget was asked to update and painted. Unlike grab(), it paints
+    // nothing afresh.
+    QImage OnScreen() const
+    {
+        const QWidget *board = window->centralWidget();
+        const QPoint at = board->mapTo(window.get(), QPoint());
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), board->width(), board->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The part of the picture the board widget has room to show.
+    QImage PictureInView() const
+    {
+        return window->surface().image().copy(window->centralWidget()->rect());
+    }
 
     FakePlatform platform;
     FakeMessageBoxes messages;

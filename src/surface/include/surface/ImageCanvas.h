@@ -3,6 +3,7 @@
 
 #include "render/BoxCanvas.h"
 
+#include <QRect>
 #include <QtGlobal>
 
 class QImage;
@@ -18,8 +19,13 @@ public:
 
     void FillRect(int x1, int y1, int x2, int y2, Rgb colour) override;
 
+    // The smallest rectangle that holds every pixel painted since the last
+    // call (empty when none was); the next call starts afresh.
+    QRect TakeChanged();
+
 private:
     QImage &m_image;
+    QRect m_changed;
     // Read once: a board redraw issues thousands of primitives, and asking
     // the image for its geometry each time costs as much as the small spans.
     int m_width;

@@ -72,7 +72,7 @@ private:
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
-    void RepaintCell(int row, int col);
+    void ShowChanges();
     void ShowSolved();
     void AskNewGame();
     void EndProgram();
