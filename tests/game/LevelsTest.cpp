@@ -1,8 +1,8 @@
 // The level catalogue as laid out on the board, and the end of the levels.
-#include "BoardText.h"
-#include "FixedRandom.h"
 #include "game/Game.h"
 #include "game/Levels.h"
+#include "support/BoardText.h"
+#include "support/FixedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The colour deal and the random source it draws from.
-#include "BoardText.h"
-#include "CountingRandom.h"
-#include "FixedRandom.h"
 #include "game/Game.h"
+#include "support/BoardText.h"
+#include "support/CountingRandom.h"
+#include "support/FixedRandom.h"
 
 #include <gtest/gtest.h>
 

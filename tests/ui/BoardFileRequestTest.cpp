@@ -1,7 +1,7 @@
 // Saving and loading from the main window: through the dialogs and the
 // request channel, and what the player sees when a file lets them down.
 #include "MainWindowFixture.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 
 #include "game/BoardFile.h"
 #include "render/BoardPainter.h"

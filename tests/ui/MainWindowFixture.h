@@ -2,10 +2,11 @@
 // tests share: presses at cell centres and pixel checks on the board.
 #pragma once
 
-#include "FakeServices.h"
 #include "game/Board.h"
 #include "game/Levels.h"
 #include "render/CubePainter.h"
+#include "support/FakeServices.h"
+#include "support/Settle.h"
 #include "surface/BoardSurface.h"
 #include "ui/frmSolved.h"
 #include "ui/frmTalvo.h"
@@ -85,12 +86,7 @@ protected:
         Settle();
     }
 
-    // Lets queued window-system events (activation above all) arrive.
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void Settle() { test::Settle(); }
 
     QWidget *BoardWidget() { return window->centralWidget(); }
 

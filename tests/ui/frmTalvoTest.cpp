@@ -3,7 +3,9 @@
 #include "MainWindowFixture.h"
 
 #include "game/Game.h"
+#include "game/Random.h"
 #include "render/BoardPainter.h"
+#include "support/CountingRandom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +50,28 @@ TEST_F(MainWindowTest, StartsOnLevelOneAsLaidOutAndShowsItUnscaled)
 
 // On a screen with two device pixels to the pixel every board pixel becomes
 // a 2 x 2 block of its own colour: nothing is blended into the bevels.
+// The deal of every level comes from a generator seeded once, at start-up,
+// with the seconds since local midnight, before any draw.
+TEST(MainWindowStartUp, SeedsTheGeneratorFromTheTimeOfDayBeforeAnyDraw)
+{
+    FakePlatform platform;
+    FakeMessageBoxes messages;
+    auto random = std::make_unique<test::CountingRandom>();
+    const test::CountingRandom &source = *random;
+
+    const std::uint32_t before = SecondsSinceMidnight();
+    frmTalvo window(platform, messages, std::move(random));
+    const std::uint32_t after = SecondsSinceMidnight();
+
+    ASSERT_EQ(source.Seeds().size(), 1u);
+    const std::uint32_t seed = source.Seeds().front().Seed;
+    // Across midnight the clock starts again from 0.
+    const bool inTime =
+        before <= after ? seed >= before && seed <= after : seed >= before || seed <= after;
+    EXPECT_TRUE(inTime) << seed << " not in " << before << " .. " << after;
+    EXPECT_EQ(source.Seeds().front().DrawsBefore, 0);
+}
+
 TEST_F(MainWindowTest, HighDpiScreenRepeatsBoardPixels)
 {
     const QImage &picture = window->surface().image();
