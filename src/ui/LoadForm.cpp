@@ -163,9 +163,7 @@ void LoadForm::OKButton_Click()
     if (path.isEmpty())
         return;
     hide();
-    const QString request = QString::fromUtf8(LoadRequest.data(), LoadRequest.size()) +
-                            QLatin1Char(LoadSeparator) + path;
-    Q_EMIT RequestReady(request);
+    Q_EMIT RequestReady(QString::fromStdString(LabelRequest::Load(path.toStdString()).Caption()));
 }
 
 } // namespace talvo

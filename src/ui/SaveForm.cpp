@@ -91,7 +91,7 @@ void SaveForm::closeEvent(QCloseEvent *event)
 void SaveForm::OKButton_Click()
 {
     hide();
-    Q_EMIT RequestReady(QString::fromUtf8(SaveRequest.data(), SaveRequest.size()));
+    Q_EMIT RequestReady(QString::fromStdString(LabelRequest::Save().Caption()));
 }
 
 } // namespace talvo

@@ -1,6 +1,7 @@
 // The "Solved" window: its controls, its beep on activation and its Ok.
 #include "ui/frmSolved.h"
 
+#include "game/Request.h"
 #include "platform/Platform.h"
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
@@ -59,6 +60,11 @@ QString frmSolved::Request() const
 void frmSolved::SetRequest(const QString &text)
 {
     m_label1->setText(text);
+}
+
+void frmSolved::SetRequest(const LabelRequest &request)
+{
+    SetRequest(QString::fromStdString(request.Caption()));
 }
 
 void frmSolved::ShowModeless()

@@ -161,7 +161,8 @@ void frmTalvo::HandleActivation()
 {
     if (m_ended)
         return;
-    switch (ClassifyRequest(m_solved->Request().toStdString())) {
+    const LabelRequest request = LabelRequest::Parse(m_solved->Request().toStdString());
+    switch (request.Kind) {
     case Request::NextLevel:
         m_solved->SetRequest(QString());
         ++m_game.LevelNo;
@@ -172,8 +173,10 @@ void frmTalvo::HandleActivation()
         SaveGameFile();
         break;
     case Request::Load:
-        // LoadGameFile takes the path from the request and empties it.
-        LoadGameFile();
+        // Served once: a message box re-activates this window when it
+        // closes, and by then the request must be gone.
+        m_solved->SetRequest(QString());
+        LoadGameFile(QString::fromStdString(request.Path));
         break;
     case Request::None:
         break;
@@ -208,7 +211,7 @@ void frmTalvo::ShowChanges()
 void frmTalvo::ShowSolved()
 {
     RedrawBoard();
-    m_solved->SetRequest(QString::fromUtf8(SolvedRequest.data(), SolvedRequest.size()));
+    m_solved->SetRequest(LabelRequest::NextLevel());
     m_solved->ShowModeless();
 }
 
@@ -291,13 +294,8 @@ void frmTalvo::SaveGameFile()
 }
 
 // A "load" request: replaces the board from the file the request names.
-void frmTalvo::LoadGameFile()
+void frmTalvo::LoadGameFile(const QString &path)
 {
-    const QString path =
-        QString::fromStdString(std::string(LoadPathOf(m_solved->Request().toStdString())));
-    // The request is served once: a message box re-activates this window
-    // when it closes, and by then the request must be gone.
-    m_solved->SetRequest(QString());
     const BoardLoad load = LoadBoardFile(path);
     if (!load.Cells) {
         // The board stays exactly as it was.

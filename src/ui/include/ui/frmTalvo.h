@@ -82,7 +82,7 @@ private:
     void ShowLoadForm();
     void ShowSaveForm();
     void SaveGameFile();
-    void LoadGameFile();
+    void LoadGameFile(const QString &path);
 
     Platform &m_platform;
     MessageBoxes &m_messages;
