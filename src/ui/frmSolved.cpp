@@ -6,6 +6,7 @@
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
 #include "ui/OuterSize.h"
+#include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 
@@ -33,15 +34,13 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
 {
     setWindowTitle(QStringLiteral("Solved"));
     setWindowIcon(SolvedIcon());
-    setFont(UiFont(8.25, true));
+    setFont(UiFont(DefaultPoints, true));
 
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(Label1Rect);
-    m_label1->setFont(UiFont(12, true));
+    PlaceControl(m_label1, "Label1", Label1Rect);
+    m_label1->setFont(UiFont(LargePoints, true));
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(Command1Rect);
+    PlaceControl(m_command1, "Command1", Command1Rect);
     connect(m_command1, &QPushButton::clicked, this, &frmSolved::HideByPlayer);
 
     const QRect controls = Label1Rect | Command1Rect;

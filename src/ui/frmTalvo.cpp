@@ -43,7 +43,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages,
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
-    setFont(UiFont(8.25, true));
+    setFont(UiFont(DefaultPoints, true));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
