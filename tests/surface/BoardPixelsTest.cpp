@@ -163,14 +163,30 @@ QImage ExpectedMove(const MoveCase &m, char targetCode, const QImage &before)
     return want;
 }
 
+// A move painted over a patterned picture, and what the canvas reports.
+struct PaintedMove {
+    QImage Before;
+    QImage After;
+    QRect Changed;
+};
+
+PaintedMove PaintMove(const MoveCase &m, char targetCode)
+{
+    QImage image = PatternedImage(BoardSurface::Width, BoardSurface::Height);
+    const QImage before = image.copy();
+    ImageCanvas canvas(image);
+    DrawMove(canvas, AfterMove(m, targetCode), Geometry{}, {m.FromRow, m.FromCol},
+             {m.ToRow, m.ToCol});
+    return {before, image, canvas.TakeChanged()};
+}
+
 TEST(DrawMovePixels, BlackensTheSourceAndPaintsTheTargetCubeWithoutBlackeningIt)
 {
     for (const MoveCase &m : Moves) {
         SCOPED_TRACE(m.Name);
-        QImage image = PatternedImage(BoardSurface::Width, BoardSurface::Height);
-        const QImage before = image.copy();
-        ImageCanvas canvas(image);
-        DrawMove(canvas, AfterMove(m, 'Y'), Geometry{}, {m.FromRow, m.FromCol}, {m.ToRow, m.ToCol});
+        const PaintedMove painted = PaintMove(m, 'Y');
+        const QImage &image = painted.After;
+        const QImage &before = painted.Before;
         EXPECT_EQ(FirstDifference(image, ExpectedMove(m, 'Y', before)), "");
         const int ox = 29 * m.OverCol - 116, oy = 29 * m.OverRow - 160;
         EXPECT_EQ(image.pixel(ox + 14, oy + 14), before.pixel(ox + 14, oy + 14)) << "jumped cube";
@@ -183,19 +199,15 @@ TEST(DrawMovePixels, TheChangedRectangleHoldsBothCellsAndEveryChangedPixel)
 {
     for (const MoveCase &m : Moves) {
         SCOPED_TRACE(m.Name);
-        QImage image = PatternedImage(BoardSurface::Width, BoardSurface::Height);
-        const QImage before = image.copy();
-        ImageCanvas canvas(image);
-        DrawMove(canvas, AfterMove(m, 'Y'), Geometry{}, {m.FromRow, m.FromCol}, {m.ToRow, m.ToCol});
-
+        const PaintedMove painted = PaintMove(m, 'Y');
         const QRect source(29 * m.FromCol - 116, 29 * m.FromRow - 160, 30, 30);
         const QRect target(29 * m.ToCol - 116, 29 * m.ToRow - 160, 30, 30);
-        const QRect changed = canvas.TakeChanged();
+        const QRect &changed = painted.Changed;
         EXPECT_TRUE(changed.contains(source));
         EXPECT_TRUE((source | target).contains(changed));
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const bool differs = image.pixel(x, y) != before.pixel(x, y);
+        for (int y = 0; y < painted.After.height(); ++y) {
+            for (int x = 0; x < painted.After.width(); ++x) {
+                const bool differs = painted.After.pixel(x, y) != painted.Before.pixel(x, y);
                 ASSERT_TRUE(!differs || changed.contains(x, y)) << x << ", " << y;
             }
         }
@@ -206,13 +218,9 @@ TEST(DrawMovePixels, PaintsOnlyTheSourceWhenTheTargetHoldsNoCube)
 {
     for (char target : {'*', 'r', ' '}) {
         SCOPED_TRACE(static_cast<int>(target));
-        QImage image = PatternedImage(BoardSurface::Width, BoardSurface::Height);
-        const QImage before = image.copy();
-        ImageCanvas canvas(image);
-        const MoveCase &m = Moves[0];
-        DrawMove(canvas, AfterMove(m, target), Geometry{}, {m.FromRow, m.FromCol},
-                 {m.ToRow, m.ToCol});
-        EXPECT_EQ(FirstDifference(image, ExpectedMove(Moves[0], target, before)), "");
+        const PaintedMove painted = PaintMove(Moves[0], target);
+        EXPECT_EQ(FirstDifference(painted.After, ExpectedMove(Moves[0], target, painted.Before)),
+                  "");
     }
 }
 
