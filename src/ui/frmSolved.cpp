@@ -39,6 +39,9 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
     PlaceControl(m_label1, "Label1", Label1Rect);
     m_label1->setFont(UiFont(LargePoints, true));
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The caption carries requests, and a request may carry a path that
+    // looks like markup: it is shown as the characters it holds.
+    m_label1->setTextFormat(Qt::PlainText);
 
     PlaceControl(m_command1, "Command1", Command1Rect);
     connect(m_command1, &QPushButton::clicked, this, &frmSolved::HideByPlayer);
