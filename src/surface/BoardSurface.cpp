@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace talvo {
 
 BoardSurface::BoardSurface()
@@ -15,11 +17,12 @@ BoardSurface::BoardSurface()
 void BoardSurface::Clear()
 {
     m_image.fill(Qt::white);
+    m_cleared = m_image.rect();
 }
 
-QImage BoardSurface::Pixels(const QRect &rect) const
+QRect BoardSurface::TakeChanged()
 {
-    return m_image.copy(rect);
+    return std::exchange(m_cleared, QRect()) | std::exchange(m_put, QRect()) | m_canvas.TakeChanged();
 }
 
 void BoardSurface::PutPixels(const QImage &pixels, QPoint at)
@@ -27,6 +30,7 @@ void BoardSurface::PutPixels(const QImage &pixels, QPoint at)
     QPainter painter(&m_image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(at, pixels);
+    m_put |= QRect(at, pixels.size()) & m_image.rect();
 }
 
 } // namespace talvo

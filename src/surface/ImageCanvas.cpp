@@ -70,6 +70,7 @@ void ImageCanvas::FillRect(int x1, int y1, int x2, int y2, Rgb colour)
     y2 = std::min(y2, m_height - 1);
     if (x1 > x2 || y1 > y2)
         return;
+    m_changed.Add(x1, y1, x2, y2);
     const QRgb pixel = ToPixel(colour);
     // bits() once per primitive: it detaches the image if it is shared.
     uchar *line = m_image.bits() + y1 * m_stride + x1 * qsizetype{sizeof(QRgb)};
@@ -82,6 +83,14 @@ void ImageCanvas::FillRect(int x1, int y1, int x2, int y2, Rgb colour)
     }
     for (int y = y1; y <= y2; ++y, line += m_stride)
         FillSpan(reinterpret_cast<QRgb *>(line), count, pixel);
+}
+
+QRect ImageCanvas::TakeChanged()
+{
+    const ChangedBox box = std::exchange(m_changed, ChangedBox{});
+    if (box.Left > box.Right)
+        return {};
+    return {QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom)};
 }
 
 } // namespace talvo

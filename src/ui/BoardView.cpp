@@ -2,10 +2,11 @@
 // presses into positions for the game.
 #include "ui/BoardView.h"
 
+#include "ui/PaintExposed.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 
 namespace talvo {
 
@@ -31,14 +32,7 @@ QSize BoardView::sizeHint() const
 
 void BoardView::paintEvent(QPaintEvent *event)
 {
-    // One image pixel per logical pixel, so presses and cells agree. On a
-    // high-DPI screen each pixel is repeated rather than blurred into the
-    // bevels next to it.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect exposed = event->rect() & m_image.rect();
-    if (!exposed.isEmpty())
-        painter.drawImage(exposed.topLeft(), m_image, exposed);
+    PaintExposed(*this, *event, m_image);
 }
 
 void BoardView::mousePressEvent(QMouseEvent *event)

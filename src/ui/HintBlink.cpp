@@ -1,29 +1,18 @@
-// The blink: the jump painted and taken off again, then the saved pixels.
+// The blink: the jump painted by DrawMove and taken off again by putting
+// back the pixels it changed.
 #include "ui/HintBlink.h"
 
+#include "render/BoardPainter.h"
 #include "surface/BoardSurface.h"
-#include "render/CubePainter.h"
 
 #include <utility>
 
 namespace talvo {
 
-namespace {
-
-// Every pixel a painter may touch for a cell: an empty cell is painted up
-// to its far edge.
-QRect CellRect(const Geometry &screen, int row, int col)
-{
-    return {screen.CellLeft(col), screen.CellTop(row), screen.CellSize + 1, screen.CellSize + 1};
-}
-
-} // namespace
-
-HintBlink::HintBlink(BoardSurface &surface, std::function<void(const QRect &)> repaint,
-                     QObject *parent)
+HintBlink::HintBlink(BoardSurface &surface, std::function<void(const QRect &)> show, QObject *parent)
     : QObject(parent)
     , m_surface(surface)
-    , m_repaint(std::move(repaint))
+    , m_show(std::move(show))
 {
     m_timer.setInterval(PhaseMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &HintBlink::Step);
@@ -33,11 +22,12 @@ void HintBlink::Start(const Geometry &screen, const Board &board, const Jump &ju
 {
     Stop();
     m_screen = screen;
-    m_code = board[jump.FromRow][jump.FromCol];
-    m_fromCell = CellRect(screen, jump.FromRow, jump.FromCol);
-    m_toCell = CellRect(screen, jump.ToRow, jump.ToCol);
-    m_fromPixels = m_surface.Pixels(m_fromCell);
-    m_toPixels = m_surface.Pixels(m_toCell);
+    m_jump = jump;
+    m_after = board;
+    m_after[jump.ToRow][jump.ToCol] = board[jump.FromRow][jump.FromCol];
+    m_after[jump.FromRow][jump.FromCol] = EmptyCell;
+    m_before = m_surface.image().copy();
+    m_changed = QRect();
     m_phase = 0;
     ShowJump();
     m_timer.start();
@@ -51,8 +41,8 @@ void HintBlink::Stop()
     Restore();
 }
 
-// Odd phases show the board as it is, even ones the jump; the last phase
-// leaves the board as it is and the timer stopped.
+// Odd phases show the board as it was, even ones the jump; the last phase
+// leaves the board as it was and the timer stopped.
 void HintBlink::Step()
 {
     ++m_phase;
@@ -67,19 +57,17 @@ void HintBlink::Step()
 
 void HintBlink::ShowJump()
 {
-    Canvas &canvas = m_surface.canvas();
-    PaintEmptyCell(canvas, m_fromCell.x(), m_fromCell.y(), m_screen.CellSize);
-    PaintCube(canvas, m_toCell.x(), m_toCell.y(), m_screen.CellSize, m_screen.BevelWidth, m_code);
-    m_repaint(m_fromCell);
-    m_repaint(m_toCell);
+    DrawMove(m_surface.canvas(), m_after, m_screen, {m_jump.FromRow, m_jump.FromCol},
+             {m_jump.ToRow, m_jump.ToCol});
+    const QRect changed = m_surface.TakeChanged();
+    m_changed |= changed;
+    m_show(changed);
 }
 
 void HintBlink::Restore()
 {
-    m_surface.PutPixels(m_fromPixels, m_fromCell.topLeft());
-    m_surface.PutPixels(m_toPixels, m_toCell.topLeft());
-    m_repaint(m_fromCell);
-    m_repaint(m_toCell);
+    m_surface.PutPixels(m_before.copy(m_changed), m_changed.topLeft());
+    m_show(m_surface.TakeChanged());
 }
 
 } // namespace talvo

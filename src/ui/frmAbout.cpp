@@ -8,6 +8,7 @@
 #include "ui/Logo.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
+#include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 
@@ -40,7 +41,6 @@ constexpr QRect SysInfoRect = TwipsRect(4260, 3195, 1452, 345);
 constexpr QRect GreyLine(Twips(225), Twips(2550), Twips(5657) - Twips(225) + 1, 1);
 constexpr QRect WhiteLine(Twips(240), Twips(2565), Twips(5657) - Twips(240) + 1, 2);
 
-constexpr qreal DefaultPoints = 8.25;
 constexpr qreal DescriptionPoints = 9.75;
 
 const char *const Disclaimer =
@@ -64,18 +64,14 @@ std::string DwordText(const std::string &data)
 
 QLabel *AddLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
+    auto *label = PlaceControl(new QLabel(text, parent), name, place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
 void AddLine(QWidget *parent, const QRect &place, QColor colour)
 {
-    auto *line = new QFrame(parent);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setGeometry(place);
+    auto *line = PlaceControl(new QFrame(parent), "Line1", place);
     QPalette solid = line->palette();
     solid.setColor(QPalette::Window, colour);
     line->setPalette(solid);
@@ -131,15 +127,12 @@ void frmAbout::CreateControls()
                                   DisclaimerRect);
     FitTextToBox(*disclaimer);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(OkRect);
+    auto *ok = PlaceControl(new QPushButton(QStringLiteral("OK"), this), "cmdOK", OkRect);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    sysInfo->setGeometry(SysInfoRect);
+    auto *sysInfo = PlaceControl(new QPushButton(QStringLiteral("&System Info..."), this),
+                                 "cmdSysInfo", SysInfoRect);
     connect(sysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }
 

@@ -8,6 +8,8 @@
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
 #include "ui/FitText.h"
+#include "ui/PaintExposed.h"
+#include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
@@ -15,7 +17,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPalette>
 
 namespace talvo {
@@ -24,9 +25,6 @@ namespace {
 
 // The restored window, in twips from the screen's top-left.
 constexpr QRect RestoredTwips = TwipsRect(1080, 2085, 8400, 6585);
-
-constexpr qreal DefaultPoints = 8.25;
-constexpr qreal LargePoints = 12;
 
 struct LabelLayout {
     const char *Name;
@@ -109,9 +107,9 @@ frmHelp::frmHelp(QWidget *parent)
 void frmHelp::CreateLabels()
 {
     for (const LabelLayout &layout : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(layout.Caption), this);
-        label->setObjectName(QString::fromLatin1(layout.Name));
-        label->setGeometry(TwipsRect(layout.Left, layout.Top, layout.Width, layout.Height));
+        auto *label = PlaceControl(new QLabel(QString::fromLatin1(layout.Caption), this),
+                                   layout.Name,
+                                   TwipsRect(layout.Left, layout.Top, layout.Width, layout.Height));
         if (layout.Large)
             label->setFont(UiFont(LargePoints, true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -144,10 +142,7 @@ void frmHelp::ShowModeless()
 // Copies the stored picture; the labels are widgets of their own.
 void frmHelp::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    const QRect exposed = event->rect() & m_picture.rect();
-    if (!exposed.isEmpty())
-        painter.drawImage(exposed.topLeft(), m_picture, exposed);
+    PaintExposed(*this, *event, m_picture);
 }
 
 } // namespace talvo

@@ -61,11 +61,11 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_board(new BoardView(m_surface.image(), this))
     , m_solved(new frmSolved(platform, this))
     , m_hints(new HintRunner(this))
-    , m_blink(new HintBlink(m_surface, [this](const QRect &cell) { m_board->update(cell); }, this))
+    , m_blink(new HintBlink(m_surface, [this](const QRect &changed) { m_board->update(changed); }, this))
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
-    setFont(UiFont(8.25, true));
+    setFont(UiFont(DefaultPoints, true));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
@@ -200,9 +200,9 @@ void frmTalvo::ShowMove(MoveOutcome outcome)
 {
     switch (outcome) {
     case MoveOutcome::Moved:
-        DrawMove(m_surface.canvas(), m_game);
-        RepaintCell(m_game.SelRow, m_game.SelCol);
-        RepaintCell(m_game.TargetRow, m_game.TargetCol);
+        DrawMove(m_surface.canvas(), m_game.cubea, m_game.Screen,
+                 {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol});
+        ShowChanges();
         break;
     case MoveOutcome::Solved:
         ShowSolved();
@@ -219,7 +219,8 @@ void frmTalvo::HandleActivation()
 {
     if (m_ended)
         return;
-    switch (ClassifyRequest(m_solved->Request().toStdString())) {
+    const LabelRequest request = LabelRequest::Parse(m_solved->Request().toStdString());
+    switch (request.Kind) {
     case Request::NextLevel:
         m_solved->SetRequest(QString());
         ++m_game.LevelNo;
@@ -230,8 +231,10 @@ void frmTalvo::HandleActivation()
         SaveGameFile();
         break;
     case Request::Load:
-        // LoadGameFile takes the path from the request and empties it.
-        LoadGameFile();
+        // Served once: a message box re-activates this window when it
+        // closes, and by then the request must be gone.
+        m_solved->SetRequest(QString());
+        LoadGameFile(QString::fromStdString(request.Path));
         break;
     case Request::None:
         break;
@@ -253,22 +256,21 @@ void frmTalvo::StartLevel()
 
 void frmTalvo::RedrawBoard()
 {
-    DrawBoard(m_surface.canvas(), m_game);
-    m_board->update();
+    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen);
+    ShowChanges();
 }
 
-// An empty cell is painted up to its far edge, the first pixel row and
-// column of the next cell included.
-void frmTalvo::RepaintCell(int row, int col)
+// Asks for what the surface changed to be copied to the screen, and for no
+// more: after a move, the cells from its source to its target, not the board.
+void frmTalvo::ShowChanges()
 {
-    const Geometry &g = m_game.Screen;
-    m_board->update(g.CellLeft(col), g.CellTop(row), g.CellSize + 1, g.CellSize + 1);
+    m_board->update(m_surface.TakeChanged());
 }
 
 void frmTalvo::ShowSolved()
 {
     RedrawBoard();
-    m_solved->SetRequest(QString::fromUtf8(SolvedRequest.data(), SolvedRequest.size()));
+    m_solved->SetRequest(LabelRequest::NextLevel());
     m_solved->ShowModeless();
 }
 
@@ -363,17 +365,7 @@ void frmTalvo::SaveGameFile()
 }
 
 // A "load" request: replaces the board from the file the request names.
-void frmTalvo::LoadGameFile()
-{
-    const QString path =
-        QString::fromStdString(std::string(LoadPathOf(m_solved->Request().toStdString())));
-    // The request is served once: a message box re-activates this window
-    // when it closes, and by then the request must be gone.
-    m_solved->SetRequest(QString());
-    OpenBoardFile(path);
-}
-
-void frmTalvo::OpenBoardFile(const QString &path)
+void frmTalvo::LoadGameFile(const QString &path)
 {
     StopHint();
     const BoardLoad load = LoadBoardFile(path);

@@ -57,6 +57,6 @@ int main(int argc, char **argv)
                      [] { QCoreApplication::exit(0); });
     // A board file from the command line goes onto the level just started.
     if (!request.BoardPath.isEmpty())
-        window.OpenBoardFile(request.BoardPath);
+        window.LoadGameFile(request.BoardPath);
     return app.exec();
 }

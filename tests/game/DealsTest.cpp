@@ -1,6 +1,6 @@
 // Numbered deals: each level start seeds the generator with its deal
 // number, so "level N, deal S" can be dealt again.
-#include "BoardText.h"
+#include "support/BoardText.h"
 #include "game/Game.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The hint plan: which move it gives for a board, along the plan and off it.
-#include "BoardText.h"
+#include "support/BoardText.h"
 #include "game/HintPlan.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 TEST(HintPlan, GivesTheNextMoveWhereverThePlayerStandsOnIt)
 {
-    Board start = test::Cleared();
+    Board start = ClearedBoard();
     test::Place(start, 10, 8, {"RGBYP", "**R**"});
     const Jump first{10, 8, 10, 13};
     const Jump second{10, 12, 10, 7};

@@ -1,6 +1,6 @@
 // Undo, redo and restart on the game state: which moves count, what each
 // step puts on the board, and when the history starts afresh.
-#include "BoardText.h"
+#include "support/BoardText.h"
 #include "game/Game.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ double CentreY(int row) { return 29.0 * row - 160 + 14; }
 // A cross of two lines of five; level 16 never counts it as solved.
 Board Cross()
 {
-    Board board = test::Cleared();
+    Board board = ClearedBoard();
     test::Place(board, 8, 8, {"**G**", "**Y**", "RGBYP", "**R**", "**P**"});
     return board;
 }
@@ -125,7 +125,7 @@ TEST(UndoRedo, SelectionFollowsTheJumpMade)
 // nothing, so there is nothing for them to undo.
 TEST(UndoRedo, OnlyMovesThatHappenedAreRecorded)
 {
-    Board start = test::Cleared();
+    Board start = ClearedBoard();
     test::Place(start, 10, 8, {"RGB", "Y**"});
     Play play(start);
     play.Press(10, 8);

@@ -79,6 +79,27 @@ TEST(ImageCanvas, FillRectWhollyOutsidePaintsNothing)
     }
 }
 
+// What a window must show again after painting: the visible box of every
+// fill, joined, and nothing for a fill wholly outside.
+TEST(ImageCanvas, TakeChangedJoinsTheVisibleBoxesPaintedSinceTheLastCall)
+{
+    for (const BoxCase &c : BoxCases) {
+        SCOPED_TRACE(c.Name);
+        QImage image = WhiteImage();
+        ImageCanvas canvas(image);
+        canvas.FillRect(c.X1, c.Y1, c.X2, c.Y2, Ink);
+        canvas.FillRect(-10, -10, -1, -1, Ink);
+        EXPECT_EQ(canvas.TakeChanged(), QRect(QPoint(c.Left, c.Top), QPoint(c.Right, c.Bottom)));
+        EXPECT_TRUE(canvas.TakeChanged().isEmpty()) << "a second call starts afresh";
+    }
+
+    QImage image = WhiteImage();
+    ImageCanvas canvas(image);
+    canvas.DrawLine(1, 2, 1, 4, Ink);
+    canvas.DrawRect(6, 1, 9, 8, Ink);
+    EXPECT_EQ(canvas.TakeChanged(), QRect(QPoint(1, 1), QPoint(9, 8)));
+}
+
 TEST(ImageCanvas, DrawRectPaintsOnlyTheFourEdges)
 {
     struct Case {

@@ -84,7 +84,7 @@ TEST_F(ComfortTest, ABoardFileLoadsOverTheLevelStartedOrSaysWhyNot)
 {
     StartAt(6, 21);
     const Board deal = window->game().cubea;
-    window->OpenBoardFile(QStringLiteral("/nonexistent/board.pup"));
+    window->LoadGameFile(QStringLiteral("/nonexistent/board.pup"));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Icon, QMessageBox::Warning);
     EXPECT_EQ(window->game().cubea, deal);

@@ -112,6 +112,7 @@ TEST_F(Hint, TheBlinkShowsTheMoveThenRestoresEveryPixel)
               0);
     EXPECT_EQ(game.cubea, board);
 
+
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->HintIdle(); }, 3000));
     EXPECT_EQ(Picture(), before);
     EXPECT_EQ(game.cubea, board);
@@ -169,7 +170,7 @@ TEST_F(Hint, NoPlanBeeps)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(BoardFileText(board)));
     file.close();
-    window->OpenBoardFile(path);
+    window->LoadGameFile(path);
     ASSERT_EQ(window->game().cubea, board);
     const QImage before = Picture();
 

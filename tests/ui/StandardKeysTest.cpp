@@ -105,7 +105,7 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(BoardFileText(window->game().cubea)));
     file.close();
-    window->OpenBoardFile(path);
+    window->LoadGameFile(path);
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 4u);
     EXPECT_EQ(messages.Shown[3].Text, "Level 3, a board loaded from mine.pup");

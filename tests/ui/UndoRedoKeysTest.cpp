@@ -106,6 +106,8 @@ TEST_F(UndoRedoKeys, SequencesShowTheBoardOfTheMovesStillMade)
             }
             const Game &game = window->game();
             ASSERT_TRUE(ShowsBoard(Picture(), game.cubea));
+            // The window itself shows what was painted.
+            ASSERT_EQ(OnScreen(), PictureInView());
             if (step == S::Restart || game.cubea == was)
                 continue;
             // A move, an undo and a redo repaint the two cells of their jump
@@ -131,9 +133,7 @@ TEST_F(UndoRedoKeys, RestartRepaintsTheWholeBoardWithTheDeal)
     PressJump(solution[1]);
     QImage expected = Picture();
     ImageCanvas canvas(expected);
-    Game dealt;
-    dealt.cubea = deal;
-    DrawBoard(canvas, dealt);
+    DrawBoard(canvas, deal, Geometry{});
 
     Key(RestartKey);
     EXPECT_EQ(window->game().cubea, deal);

@@ -58,10 +58,10 @@ public:
     // generator with its deal number. Every start empties the history.
     LevelSetUp StartLevel();
 
-    // Seeds the generator and numbers the deals from here on: the next level
-    // start deals with `seed`, each one after it with the number after the
-    // last (modulo 2^32). So "level N, deal S" is the board that level N
-    // shows after a start with seed S.
+    // Numbers the deals from here on: the next level start seeds the
+    // generator with `seed` right before its deal, each one after it with
+    // the number after the last (modulo 2^32). So "level N, deal S" is the
+    // board that level N shows after a start with seed S.
     void SeedDeals(std::uint32_t seed);
 
     // Replaces every playing cell with a board read from a file. The board

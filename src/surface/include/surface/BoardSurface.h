@@ -22,17 +22,22 @@ public:
     // Clears the whole picture to white, as the start-up sequence does once.
     void Clear();
 
-    // A copy of the pixels in a rectangle (outside the picture: black), and
-    // the same pixels put back exactly, for a picture shown only for a while.
-    QImage Pixels(const QRect &rect) const;
-    void PutPixels(const QImage &pixels, QPoint at);
-
     Canvas &canvas() { return m_canvas; }
     const QImage &image() const { return m_image; }
+
+    // What the clearing, the painters and PutPixels changed since the last
+    // call, for the window to show again: the rectangle holding every
+    // changed pixel.
+    QRect TakeChanged();
+
+    // Puts saved pixels back exactly, for a picture shown only for a while.
+    void PutPixels(const QImage &pixels, QPoint at);
 
 private:
     QImage m_image;
     ImageCanvas m_canvas;
+    QRect m_cleared;
+    QRect m_put;
 };
 
 } // namespace talvo

@@ -3,7 +3,11 @@
 
 #include "render/BoxCanvas.h"
 
+#include <QRect>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <limits>
 
 class QImage;
 
@@ -18,8 +22,29 @@ public:
 
     void FillRect(int x1, int y1, int x2, int y2, Rgb colour) override;
 
+    // The smallest rectangle that holds every pixel painted since the last
+    // call (empty when none was); the next call starts afresh.
+    QRect TakeChanged();
+
 private:
+    // Four plain bounds, cheaper to widen on every fill than a QRect; empty
+    // while Left > Right.
+    struct ChangedBox {
+        int Left = std::numeric_limits<int>::max();
+        int Top = std::numeric_limits<int>::max();
+        int Right = std::numeric_limits<int>::min();
+        int Bottom = std::numeric_limits<int>::min();
+        void Add(int x1, int y1, int x2, int y2)
+        {
+            Left = std::min(Left, x1);
+            Top = std::min(Top, y1);
+            Right = std::max(Right, x2);
+            Bottom = std::max(Bottom, y2);
+        }
+    };
+
     QImage &m_image;
+    ChangedBox m_changed;
     // Read once: a board redraw issues thousands of primitives, and asking
     // the image for its geometry each time costs as much as the small spans.
     int m_width;

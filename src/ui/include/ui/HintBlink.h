@@ -1,6 +1,6 @@
 // Shows a hint on the board: the cube to move and the cell where it lands
-// blink, painted by the cube painter, and afterwards the two cells show
-// exactly the pixels they showed before. Its timer runs only while it blinks.
+// blink, painted by the board painter, and afterwards the board shows
+// exactly the pixels it showed before. Its timer runs only while it blinks.
 #pragma once
 
 #include "game/Board.h"
@@ -26,15 +26,14 @@ public:
     static constexpr int Flashes = 2;
     static constexpr int PhaseMilliseconds = 250;
 
-    // repaint asks the window to show a rectangle of the surface again.
-    HintBlink(BoardSurface &surface, std::function<void(const QRect &)> repaint,
-              QObject *parent = nullptr);
+    // show asks the window to show a rectangle of the surface again.
+    HintBlink(BoardSurface &surface, std::function<void(const QRect &)> show, QObject *parent = nullptr);
 
-    // Starts blinking this jump of the board as it is shown now: the cube's
-    // cell empty and the cube in the landing cell, then the board as it is,
-    // in turn. A blink under way is stopped first.
+    // Starts blinking this jump of the board as it is shown now: the jump
+    // painted as a move paints it, then the board as it was, in turn. A
+    // blink under way is stopped first.
     void Start(const Geometry &screen, const Board &board, const Jump &jump);
-    // Ends the blink at once with the two cells as they were.
+    // Ends the blink at once with the board as it was.
     void Stop();
     bool Running() const { return m_timer.isActive(); }
 
@@ -44,15 +43,14 @@ private:
     void Restore();
 
     BoardSurface &m_surface;
-    std::function<void(const QRect &)> m_repaint;
+    std::function<void(const QRect &)> m_show;
     QTimer m_timer;
     int m_phase = 0;
     Geometry m_screen;
-    char m_code = EmptyCell;
-    QRect m_fromCell;
-    QRect m_toCell;
-    QImage m_fromPixels;
-    QImage m_toPixels;
+    Jump m_jump;
+    Board m_after{};   // the board as the jump would leave it
+    QImage m_before;   // the picture before the blink
+    QRect m_changed;   // what painting the jump changed
 };
 
 } // namespace talvo

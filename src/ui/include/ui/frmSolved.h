@@ -3,6 +3,8 @@
 // main window.
 #pragma once
 
+#include "game/Request.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +27,8 @@ public:
     // Label1's caption, the request channel.
     QString Request() const;
     void SetRequest(const QString &text);
+    // Writes the caption that asks for the request.
+    void SetRequest(const LabelRequest &request);
 
     // Shows the window centred over its owner, without blocking, and asks
     // for it to become the active window.

@@ -44,7 +44,7 @@ public:
              QWidget *parent = nullptr);
     // The same start at the level the options name, seeded with their seed
     // when they give one. A board file named on the command line is opened
-    // afterwards with OpenBoardFile.
+    // afterwards with LoadGameFile.
     frmTalvo(Platform &platform, MessageBoxes &messages, const StartOptions &options,
              std::unique_ptr<RandomSource> random = std::make_unique<StandardRandom>(),
              QWidget *parent = nullptr);
@@ -52,7 +52,7 @@ public:
 
     // Replaces the board from a file, all or nothing, as a load request
     // does; a file that cannot be read is named in a message.
-    void OpenBoardFile(const QString &path);
+    void LoadGameFile(const QString &path);
 
     // The hint shown last, while it blinks and after; none until a hint is
     // shown and again once a new hint is asked for.
@@ -106,7 +106,7 @@ private:
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
-    void RepaintCell(int row, int col);
+    void ShowChanges();
     void ShowSolved();
     void AskNewGame();
     void EndProgram();
@@ -117,7 +117,6 @@ private:
     void ShowLoadForm();
     void ShowSaveForm();
     void SaveGameFile();
-    void LoadGameFile();
 
     Platform &m_platform;
     MessageBoxes &m_messages;
