@@ -18,9 +18,9 @@ void BoardSurface::Clear()
     m_cleared = m_image.rect();
 }
 
-QRect BoardSurface::TakeChanged()
+QRegion BoardSurface::TakeChanged()
 {
-    return std::exchange(m_cleared, QRect()) | m_canvas.TakeChanged();
+    return QRegion(std::exchange(m_cleared, QRect())) | m_canvas.TakeChanged();
 }
 
 } // namespace talvo

@@ -204,7 +204,7 @@ void frmTalvo::RedrawBoard()
 }
 
 // Asks for what the surface changed to be copied to the screen, and for no
-// more: after a move, the cells from its source to its target, not the board.
+// more: after a move, its two cells, not the board.
 void frmTalvo::ShowChanges()
 {
     m_board->update(m_surface.TakeChanged());

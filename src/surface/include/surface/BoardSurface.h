@@ -26,8 +26,8 @@ public:
     const QImage &image() const { return m_image; }
 
     // What the clearing and the painters changed since the last call, for
-    // the window to show again: the rectangle holding every changed pixel.
-    QRect TakeChanged();
+    // the window to show again: every changed pixel, in a few boxes.
+    QRegion TakeChanged();
 
 private:
     QImage m_image;
