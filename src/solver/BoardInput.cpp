@@ -38,7 +38,7 @@ BoardLoad LoadBoard(const std::string &path)
         return {std::nullopt, "cannot read " + path};
     const BoardFileRead read = reader.Finish();
     if (!read.Cells)
-        return {std::nullopt, path + ": " + read.Reason};
+        return {std::nullopt, path + ": " + English(read.Reason)};
     Board cubes{};
     PlaceBoardCells(*read.Cells, cubes);
     return {cubes, {}};

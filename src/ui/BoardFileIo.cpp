@@ -1,6 +1,9 @@
 // Reading a board file through a small buffer, writing one atomically.
 #include "ui/BoardFileIo.h"
 
+#include "ui/TranslatedText.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,15 +14,20 @@ namespace talvo {
 
 namespace {
 
+// The translation context of this file's messages.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(talvo::BoardFileIo)
+};
+
 BoardLoad LoadFailed(const QString &path, const QString &reason)
 {
     return {std::nullopt,
-            QStringLiteral("The board could not be loaded from \"%1\": %2.").arg(path, reason)};
+            Text::tr("The board could not be loaded from \"%1\": %2.").arg(path, reason)};
 }
 
 QString SaveFailed(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The board could not be saved to \"%1\": %2.").arg(path, reason);
+    return Text::tr("The board could not be saved to \"%1\": %2.").arg(path, reason);
 }
 
 } // namespace
@@ -27,13 +35,13 @@ QString SaveFailed(const QString &path, const QString &reason)
 BoardLoad LoadBoardFile(const QString &path)
 {
     if (path.isEmpty())
-        return LoadFailed(path, QStringLiteral("no file name was given"));
+        return LoadFailed(path, Text::tr("no file name was given"));
     const QFileInfo info(path);
     if (info.isDir())
-        return LoadFailed(path, QStringLiteral("it is a directory"));
+        return LoadFailed(path, Text::tr("it is a directory"));
     // A pipe or a device could block the game or never end.
     if (info.exists() && !info.isFile())
-        return LoadFailed(path, QStringLiteral("it is not an ordinary file"));
+        return LoadFailed(path, Text::tr("it is not an ordinary file"));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -43,7 +51,7 @@ BoardLoad LoadBoardFile(const QString &path)
     std::size_t total = 0;
     for (;;) {
         if (total >= MaxBoardFileBytes)
-            return LoadFailed(path, QStringLiteral("it is too long to be a board file"));
+            return LoadFailed(path, Text::tr("it is too long to be a board file"));
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0)
             return LoadFailed(path, file.errorString());
@@ -53,7 +61,7 @@ BoardLoad LoadBoardFile(const QString &path)
     }
     const BoardFileRead read = reader.Finish();
     if (!read.Cells)
-        return LoadFailed(path, QString::fromStdString(read.Reason));
+        return LoadFailed(path, Translated(read.Reason));
     return {read.Cells, {}};
 }
 

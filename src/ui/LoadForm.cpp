@@ -56,22 +56,26 @@ LoadForm::LoadForm(QWidget *owner)
     , m_drive1(new QComboBox(this))
     , m_dir1(new DirectoryList(this))
     , m_file1(new QListWidget(this))
-    , m_okButton(new QPushButton(QStringLiteral("&OK"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("&Cancel"), this))
+    , m_okButton(new QPushButton(tr("&OK"), this))
+    , m_cancelButton(new QPushButton(tr("&Cancel"), this))
 {
     // The title bar's close button destroys the dialog with its choices.
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Open Game File.."));
+    setWindowTitle(tr("Open Game File.."));
     setWindowIcon(AppIcon());
     setFont(UiFont(8.25, true));
     UseWindowColours(*this);
 
+    // The lists have no caption on screen; a screen reader names them.
     m_drive1->setObjectName(QStringLiteral("Drive1"));
     m_drive1->setGeometry(Drive1Rect);
+    m_drive1->setAccessibleName(tr("Drive"));
     m_dir1->setObjectName(QStringLiteral("Dir1"));
     m_dir1->setGeometry(Dir1Rect);
+    m_dir1->setAccessibleName(tr("Folders"));
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setGeometry(File1Rect);
+    m_file1->setAccessibleName(tr("Board files"));
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(OKButtonRect);
     m_okButton->setDefault(true);

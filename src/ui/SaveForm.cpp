@@ -36,13 +36,13 @@ QString SaveForm::InitialName()
 SaveForm::SaveForm(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_label1(new QLabel(QStringLiteral("Save File As:"), this))
+    , m_label1(new QLabel(tr("Save File As:"), this))
     , m_filenameBox(new QLineEdit(InitialName(), this))
-    , m_okButton(new QPushButton(QStringLiteral("&OK"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("&Cancel"), this))
+    , m_okButton(new QPushButton(tr("&OK"), this))
+    , m_cancelButton(new QPushButton(tr("&Cancel"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Save Game File As.."));
+    setWindowTitle(tr("Save Game File As.."));
     setWindowIcon(AppIcon());
     setFont(UiFont(8.25, true));
     UseWindowColours(*this);
@@ -51,6 +51,8 @@ SaveForm::SaveForm(QWidget *owner)
     m_label1->setGeometry(Label1Rect);
     m_filenameBox->setObjectName(QStringLiteral("FilenameBox"));
     m_filenameBox->setGeometry(FilenameBoxRect);
+    // The label above the box names it for a screen reader too.
+    m_label1->setBuddy(m_filenameBox);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(OKButtonRect);
     m_okButton->setDefault(true);

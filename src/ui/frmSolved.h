@@ -22,7 +22,7 @@ public:
     // stays above it.
     frmSolved(Platform &platform, QWidget *owner);
 
-    // Label1's caption, the request channel.
+    // The request channel: the text that Label1 shows.
     QString Request() const;
     void SetRequest(const QString &text);
 
@@ -45,6 +45,7 @@ private:
     void HideByPlayer();
 
     Platform &m_platform;
+    QString m_request;
     QLabel *m_label1;
     QPushButton *m_command1;
     OuterSize *m_outerSize;
