@@ -1,5 +1,5 @@
 // Putting the values into a player text.
-#include "PlayerText.h"
+#include "game/PlayerText.h"
 
 namespace talvo {
 

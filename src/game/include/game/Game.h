@@ -2,9 +2,9 @@
 // set-up, the colour deal, the press handler and the move rules.
 #pragma once
 
-#include "Board.h"
-#include "Geometry.h"
-#include "Random.h"
+#include "game/Board.h"
+#include "game/Geometry.h"
+#include "game/Random.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 // Paints the icon files that data/icons holds: run it after changing IconArt.
-#include "IconArt.h"
+#include "icons/IconArt.h"
 
 #include <QDir>
 #include <QFileInfo>

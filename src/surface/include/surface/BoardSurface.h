@@ -2,7 +2,7 @@
 // board painters, copied to the screen by the window whenever it is exposed.
 #pragma once
 
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // Twips sampled at pixel centres.
-#include "ui/TwipCanvas.h"
+#include "render/TwipCanvas.h"
 
-#include "ui/Twips.h"
+#include "render/TwipsPerPixel.h"
 
 
 #include <utility>

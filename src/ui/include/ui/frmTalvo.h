@@ -5,7 +5,7 @@
 
 #include "game/Game.h"
 #include "game/Random.h"
-#include "render/BoardSurface.h"
+#include "surface/BoardSurface.h"
 
 #include <QMainWindow>
 #include <QPointF>

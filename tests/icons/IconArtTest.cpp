@@ -1,6 +1,6 @@
 // The icon painter draws the game's cubes where an icon needs them, and the
 // committed icon files are what it paints today.
-#include "IconArt.h"
+#include "icons/IconArt.h"
 
 #include "render/CubePainter.h"
 

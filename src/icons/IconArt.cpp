@@ -1,8 +1,8 @@
 // Both icons are cubes exactly as the board paints them, only at other sizes.
-#include "IconArt.h"
+#include "icons/IconArt.h"
 
 #include "render/CubePainter.h"
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -3,8 +3,8 @@
 // writing files is the caller's business.
 #pragma once
 
-#include "Board.h"
-#include "PlayerText.h"
+#include "game/Board.h"
+#include "game/PlayerText.h"
 
 #include <array>
 #include <cstddef>

@@ -1,12 +1,12 @@
 // Dialog layouts are given in twips: 1440 per inch, 15 per pixel at 96 dpi.
 #pragma once
 
+#include "render/TwipsPerPixel.h"
+
 #include <QRect>
 #include <QSize>
 
 namespace talvo {
-
-inline constexpr int TwipsPerPixel = 15;
 
 constexpr int Twips(int twips) { return twips / TwipsPerPixel; }
 

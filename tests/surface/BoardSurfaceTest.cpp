@@ -1,5 +1,5 @@
 // The persistent picture: its size, its white start and its Clear.
-#include "render/BoardSurface.h"
+#include "surface/BoardSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // read at every pixel's centre twip.
 #include "game/Board.h"
 #include "render/CubePainter.h"
-#include "render/ImageCanvas.h"
-#include "ui/TwipCanvas.h"
+#include "render/TwipCanvas.h"
+#include "surface/ImageCanvas.h"
 
 #include <QImage>
 

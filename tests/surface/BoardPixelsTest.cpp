@@ -3,8 +3,8 @@
 #include "PixelRules.h"
 #include "game/Game.h"
 #include "render/BoardPainter.h"
-#include "render/BoardSurface.h"
-#include "render/ImageCanvas.h"
+#include "surface/BoardSurface.h"
+#include "surface/ImageCanvas.h"
 
 #include <gtest/gtest.h>
 

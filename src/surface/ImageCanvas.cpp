@@ -1,5 +1,5 @@
 // Spans and boxes filled straight into the image's scan lines.
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 
 #include <QImage>
 

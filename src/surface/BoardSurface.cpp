@@ -1,5 +1,5 @@
 // The off-screen picture of the playing area, cleared to white once.
-#include "render/BoardSurface.h"
+#include "surface/BoardSurface.h"
 
 namespace talvo {
 

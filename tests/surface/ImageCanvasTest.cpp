@@ -1,7 +1,7 @@
 // The pixel rules of the QImage adapter: corners included, clipping, solid
 // replacement, and no diagonal lines.
 #include "PixelRules.h"
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 // scale and at the help window's.
 #include "PixelRules.h"
 #include "render/CubePainter.h"
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 
 #include <gtest/gtest.h>
 
