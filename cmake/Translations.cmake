@@ -9,7 +9,7 @@
 #
 # The talvo_lupdate target brings the .ts files up to date with the sources
 # (new texts come in unfinished, texts gone from the code are dropped);
-# tests/translations checks that no one forgot to.
+# tests/translations checks that no one forgot to (CheckTranslations.cmake).
 #
 # The texts of the Qt-free code (src/game) are marked with TALVO_TEXT, which
 # lupdate reads as QT_TRANSLATE_NOOP (see src/game/PlayerText.h).
@@ -22,11 +22,10 @@ find_program(TALVO_LRELEASE NAMES lrelease-qt6 lrelease HINTS ${qt_tool_dirs} RE
 
 set(TALVO_TS_DIR ${PROJECT_SOURCE_DIR}/translations)
 file(GLOB TALVO_TS_FILES CONFIGURE_DEPENDS ${TALVO_TS_DIR}/talvo_*.ts)
-# What lupdate reads: every source folder, with the game's own marker.
-set(TALVO_LUPDATE_ARGS
-    -silent -locations none -no-obsolete
-    -tr-function-alias QT_TRANSLATE_NOOP+=TALVO_TEXT
-    ${PROJECT_SOURCE_DIR}/src)
+# How lupdate reads the sources: no line numbers in the .ts files (they would
+# change with every edit), and the game's own marker.
+set(TALVO_LUPDATE_OPTIONS -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=TALVO_TEXT)
+set(TALVO_LUPDATE_SOURCES ${PROJECT_SOURCE_DIR}/src)
 
 function(talvo_add_translations target)
     set(entries "")
@@ -49,7 +48,8 @@ function(talvo_add_translations target)
 endfunction()
 
 add_custom_target(talvo_lupdate
-    COMMAND ${TALVO_LUPDATE} ${TALVO_LUPDATE_ARGS} -ts ${TALVO_TS_FILES}
+    COMMAND ${TALVO_LUPDATE} ${TALVO_LUPDATE_OPTIONS} -no-obsolete ${TALVO_LUPDATE_SOURCES}
+            -ts ${TALVO_TS_FILES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Bringing the translations up to date with the sources"
     VERBATIM)

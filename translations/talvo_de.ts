@@ -114,7 +114,7 @@
     <name>talvo::SaveForm</name>
     <message>
         <source>Save File As:</source>
-        <translation>Speichern als:</translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>&amp;OK</source>

@@ -11,6 +11,7 @@
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +71,7 @@ LoadForm::LoadForm(QWidget *owner)
     m_drive1->setObjectName(QStringLiteral("Drive1"));
     m_drive1->setGeometry(Drive1Rect);
     m_drive1->setAccessibleName(tr("Drive"));
+    m_drive1->view()->setAccessibleName(tr("Drive"));
     m_dir1->setObjectName(QStringLiteral("Dir1"));
     m_dir1->setGeometry(Dir1Rect);
     m_dir1->setAccessibleName(tr("Folders"));
