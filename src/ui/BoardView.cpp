@@ -3,12 +3,12 @@
 #include "ui/BoardView.h"
 
 #include <QImage>
-#include <QStringList>
-
-#include <array>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
+
+#include <array>
 
 namespace talvo {
 

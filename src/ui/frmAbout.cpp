@@ -130,8 +130,7 @@ void frmAbout::CreateControls()
     AddLine(this, GreyLine, QColor(128, 128, 128));
     AddLine(this, WhiteLine, Qt::white);
 
-    QLabel *disclaimer = AddLabel(this, "lblDisclaimer", tr(Disclaimer),
-                                  DisclaimerRect);
+    QLabel *disclaimer = AddLabel(this, "lblDisclaimer", tr(Disclaimer), DisclaimerRect);
     FitTextToBox(*disclaimer);
 
     auto *ok = new QPushButton(tr("OK"), this);

@@ -22,7 +22,8 @@ public:
     // stays above it.
     frmSolved(Platform &platform, QWidget *owner);
 
-    // The request channel: the text that Label1 shows.
+    // The request channel. Label1 shows the request as it is, and
+    // "Solved!" in the player's language.
     QString Request() const;
     void SetRequest(const QString &text);
 
