@@ -41,9 +41,10 @@ public:
     const BoardSurface &surface() const { return m_surface; }
     frmSolved &Solved() { return *m_solved; }
 
-    // Asks for the main window to become the active window again. The
-    // activation handler runs, also where no window manager hands the focus
-    // back by itself.
+    // Asks for the main window to become the active window again and runs
+    // the activation handler at once, also where the window system does not
+    // hand the focus back (no window manager, or a Wayland compositor that
+    // decides otherwise).
     void Reactivate();
 
     // The menu bar's six commands; load, save and new exist hidden and
