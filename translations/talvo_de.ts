@@ -11,6 +11,34 @@
         <source>the file ends after %1 of the %2 lines of a board</source>
         <translation>die Datei endet nach %1 der %2 Zeilen eines Spielfelds</translation>
     </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>it is too long to be a board file</source>
+        <translation>sie ist zu lang für eine Spielfelddatei</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it has no data to give without waiting</source>
+        <translation>sie gibt nichts her, ohne dass das Spiel warten müsste</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>sie konnte nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>talvo::BoardFileIo</name>
@@ -23,20 +51,12 @@
         <translation>Das Spielfeld konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>no file name was given</source>
-        <translation>es wurde kein Dateiname angegeben</translation>
-    </message>
-    <message>
         <source>it is a directory</source>
         <translation>das ist ein Ordner</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
         <translation>das ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is too long to be a board file</source>
-        <translation>sie ist zu lang für eine Spielfelddatei</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // Putting the values into a player text.
 #include "game/PlayerText.h"
 
+#include <utility>
+
 namespace talvo {
 
 std::string FillIn(std::string_view text, const std::vector<std::string> &values)
@@ -24,6 +26,12 @@ std::string FillIn(std::string_view text, const std::vector<std::string> &values
 std::string English(const PlayerText &text)
 {
     return FillIn(text.Template.English, text.Values);
+}
+
+// No context: no translation is ever found for it.
+PlayerText AsIs(std::string text)
+{
+    return {{"", "%1"}, {std::move(text)}};
 }
 
 } // namespace talvo

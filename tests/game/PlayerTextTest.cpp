@@ -36,6 +36,10 @@ TEST(PlayerTextTest, EnglishIsTheTemplateWithItsValues)
     EXPECT_FALSE(text.Empty());
     EXPECT_TRUE(PlayerText{}.Empty());
     EXPECT_EQ(English(PlayerText{}), "");
+
+    // A text from the system is shown as it is, places and all.
+    EXPECT_EQ(English(AsIs("50% off %1")), "50% off %1");
+    EXPECT_FALSE(AsIs("x").Empty());
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <cerrno>
 #include <map>
+#include <system_error>
 
 namespace talvo {
 namespace {
@@ -135,6 +137,9 @@ TEST_F(GermanTest, AFailedLoadSaysWhyInGerman)
         {empty, "die Datei ist leer"},
         {short_, "die Datei endet nach 2 der 20 Zeilen eines Spielfelds"},
         {dir.path(), "das ist ein Ordner"},
+        // The system's own message, in the language the C library gives it.
+        {dir.filePath("fehlt.pup"),
+         QString::fromStdString(std::generic_category().message(ENOENT))},
     };
     for (const Case &test : cases)
         EXPECT_EQ(LoadBoardFile(test.Path).Failure,

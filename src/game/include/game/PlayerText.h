@@ -40,4 +40,8 @@ std::string FillIn(std::string_view text, const std::vector<std::string> &values
 // The text in English, values in place.
 std::string English(const PlayerText &text);
 
+// A text that comes in the player's language already, or in none (such as
+// the C library's message for an error number): shown as it is.
+PlayerText AsIs(std::string text);
+
 } // namespace talvo

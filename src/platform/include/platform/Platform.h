@@ -39,8 +39,10 @@ public:
     virtual std::optional<RegistryValue> ReadRegistryValue(RegistryRoot root,
                                                            const std::string &keyPath,
                                                            const std::string &valueName) = 0;
-    // Starts a command line without a shell, detached, without waiting;
-    // false when the program could not be started.
+    // Starts a command line without a shell, detached, without waiting: the
+    // whole line when it is the full path of a program file, or a program's
+    // full path in double quotes followed by its arguments. False for any
+    // other line and when the program could not be started.
     virtual bool StartProgram(const std::string &commandLine) = 0;
     // True when an ordinary file exists at this full path.
     virtual bool FileExists(const std::string &path) = 0;

@@ -21,8 +21,9 @@ struct BoardLoad {
 BoardLoad LoadBoardFile(const QString &path);
 
 // Writes the board beside the target and puts it in the target's place only
-// once all of it is written, so a failure leaves any old file whole. Returns
-// the message to show, or nothing.
+// once all of it is written, so a failure leaves any old file whole. A
+// target that is there but not an ordinary file is left alone and refused.
+// Returns the message to show, or nothing.
 std::optional<QString> SaveBoardFile(const QString &path, const Board &cubea);
 
 } // namespace talvo
