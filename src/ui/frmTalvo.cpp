@@ -79,12 +79,12 @@ void frmTalvo::CreateMenu()
         connect(action, &QAction::triggered, this, run);
         return action;
     };
-    loadx = command(QStringLiteral("&Load"), &frmTalvo::ShowLoadForm);
-    savex = command(QStringLiteral("&Save"), &frmTalvo::ShowSaveForm);
-    newx = command(QStringLiteral("&New"), &frmTalvo::AskNewGame);
-    helpx = command(QStringLiteral("&Help"), &frmTalvo::ShowHelp);
-    aboutx = command(QStringLiteral("&About"), &frmTalvo::ShowAbout);
-    quitx = command(QStringLiteral("&Quit"), &frmTalvo::EndProgram);
+    loadx = command(tr("&Load"), &frmTalvo::ShowLoadForm);
+    savex = command(tr("&Save"), &frmTalvo::ShowSaveForm);
+    newx = command(tr("&New"), &frmTalvo::AskNewGame);
+    helpx = command(tr("&Help"), &frmTalvo::ShowHelp);
+    aboutx = command(tr("&About"), &frmTalvo::ShowAbout);
+    quitx = command(tr("&Quit"), &frmTalvo::EndProgram);
     // Nothing in the program shows or enables these three.
     for (QAction *hidden : {loadx, savex, newx}) {
         hidden->setVisible(false);
@@ -190,17 +190,20 @@ void frmTalvo::HandleActivation()
 void frmTalvo::StartLevel()
 {
     if (m_game.StartLevel() == LevelSetUp::Done) {
-        m_messages.Inform(this, QStringLiteral("TALVO"), QStringLiteral("Done!"));
+        m_messages.Inform(this, QStringLiteral("TALVO"), tr("Done!"));
         EndProgram();
         return;
     }
     RedrawBoard();
 }
 
+// Every change of level or of the cubes on the board comes this way; a
+// move does not, and changes nothing that the description says.
 void frmTalvo::RedrawBoard()
 {
     DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen);
     ShowChanges();
+    m_board->Describe(m_game.LevelNo, m_game.cubea);
 }
 
 // Asks for what the surface changed to be copied to the screen, and for no
@@ -220,7 +223,7 @@ void frmTalvo::ShowSolved()
 // New: the current level again with a fresh deal, after a question.
 void frmTalvo::AskNewGame()
 {
-    if (m_messages.AskYesNo(this, QStringLiteral("New"), QStringLiteral("Start a new game?")))
+    if (m_messages.AskYesNo(this, tr("New"), tr("Start a new game?")))
         StartLevel();
 }
 
