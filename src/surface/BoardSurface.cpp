@@ -20,9 +20,10 @@ void BoardSurface::Clear()
     m_cleared = m_image.rect();
 }
 
-QRect BoardSurface::TakeChanged()
+QRegion BoardSurface::TakeChanged()
 {
-    return std::exchange(m_cleared, QRect()) | std::exchange(m_put, QRect()) | m_canvas.TakeChanged();
+    return QRegion(std::exchange(m_cleared, QRect())) | QRegion(std::exchange(m_put, QRect())) |
+           m_canvas.TakeChanged();
 }
 
 void BoardSurface::PutPixels(const QImage &pixels, QPoint at)

@@ -9,7 +9,7 @@
 
 namespace talvo {
 
-HintBlink::HintBlink(BoardSurface &surface, std::function<void(const QRect &)> show, QObject *parent)
+HintBlink::HintBlink(BoardSurface &surface, std::function<void(const QRegion &)> show, QObject *parent)
     : QObject(parent)
     , m_surface(surface)
     , m_show(std::move(show))
@@ -27,7 +27,7 @@ void HintBlink::Start(const Geometry &screen, const Board &board, const Jump &ju
     m_after[jump.ToRow][jump.ToCol] = board[jump.FromRow][jump.FromCol];
     m_after[jump.FromRow][jump.FromCol] = EmptyCell;
     m_before = m_surface.image().copy();
-    m_changed = QRect();
+    m_changed = QRegion();
     m_phase = 0;
     ShowJump();
     m_timer.start();
@@ -59,14 +59,15 @@ void HintBlink::ShowJump()
 {
     DrawMove(m_surface.canvas(), m_after, m_screen, {m_jump.FromRow, m_jump.FromCol},
              {m_jump.ToRow, m_jump.ToCol});
-    const QRect changed = m_surface.TakeChanged();
+    const QRegion changed = m_surface.TakeChanged();
     m_changed |= changed;
     m_show(changed);
 }
 
 void HintBlink::Restore()
 {
-    m_surface.PutPixels(m_before.copy(m_changed), m_changed.topLeft());
+    for (const QRect &box : m_changed)
+        m_surface.PutPixels(m_before.copy(box), box.topLeft());
     m_show(m_surface.TakeChanged());
 }
 

@@ -12,6 +12,7 @@
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -57,19 +58,21 @@ LoadForm::LoadForm(QWidget *owner)
     , m_drive1(new QComboBox(this))
     , m_dir1(new DirectoryList(this))
     , m_file1(new QListWidget(this))
-    , m_okButton(new QPushButton(QStringLiteral("&OK"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("&Cancel"), this))
+    , m_okButton(new QPushButton(tr("&OK"), this))
+    , m_cancelButton(new QPushButton(tr("&Cancel"), this))
 {
     // The title bar's close button destroys the dialog with its choices.
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Open Game File.."));
+    setWindowTitle(tr("Open Game File.."));
     setWindowIcon(AppIcon());
     setFont(UiFont(DefaultPoints, true));
     UseWindowColours(*this);
 
-    PlaceControl(m_drive1, "Drive1", Drive1Rect);
-    PlaceControl(m_dir1, "Dir1", Dir1Rect);
-    PlaceControl(m_file1, "File1", File1Rect);
+    // The lists have no caption on screen; a screen reader names them.
+    PlaceControl(m_drive1, "Drive1", Drive1Rect)->setAccessibleName(tr("Drive"));
+    m_drive1->view()->setAccessibleName(tr("Drive"));
+    PlaceControl(m_dir1, "Dir1", Dir1Rect)->setAccessibleName(tr("Folders"));
+    PlaceControl(m_file1, "File1", File1Rect)->setAccessibleName(tr("Board files"));
     PlaceControl(m_okButton, "OKButton", OKButtonRect)->setDefault(true);
     PlaceControl(m_cancelButton, "CancelButton", CancelButtonRect);
 

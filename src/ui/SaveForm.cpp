@@ -37,19 +37,21 @@ QString SaveForm::InitialName()
 SaveForm::SaveForm(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_label1(new QLabel(QStringLiteral("Save File As:"), this))
+    , m_label1(new QLabel(tr("Save File As:"), this))
     , m_filenameBox(new QLineEdit(InitialName(), this))
-    , m_okButton(new QPushButton(QStringLiteral("&OK"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("&Cancel"), this))
+    , m_okButton(new QPushButton(tr("&OK"), this))
+    , m_cancelButton(new QPushButton(tr("&Cancel"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Save Game File As.."));
+    setWindowTitle(tr("Save Game File As.."));
     setWindowIcon(AppIcon());
     setFont(UiFont(DefaultPoints, true));
     UseWindowColours(*this);
 
     PlaceControl(m_label1, "Label1", Label1Rect);
     PlaceControl(m_filenameBox, "FilenameBox", FilenameBoxRect);
+    // The label above the box names it for a screen reader too.
+    m_label1->setBuddy(m_filenameBox);
     PlaceControl(m_okButton, "OKButton", OKButtonRect)->setDefault(true);
     PlaceControl(m_cancelButton, "CancelButton", CancelButtonRect);
 

@@ -43,12 +43,13 @@ constexpr QRect WhiteLine(Twips(240), Twips(2565), Twips(5657) - Twips(240) + 1,
 
 constexpr qreal DescriptionPoints = 9.75;
 
-const char *const Disclaimer =
-    "Copyright \u00a9 2026 the TALVO developers.\n"
-    "TALVO is free software under the MIT licence: you may use, copy, change "
-    "and share it. It comes without any warranty.";
+const char *const Disclaimer = QT_TRANSLATE_NOOP(
+    "talvo::frmAbout", "Copyright \u00a9 2026 the TALVO developers.\n"
+                       "TALVO is free software under the MIT licence: you may use, copy, change "
+                       "and share it. It comes without any warranty.");
 
-const char *const Unavailable = "System Information Is Unavailable At This Time";
+const char *const Unavailable =
+    QT_TRANSLATE_NOOP("talvo::frmAbout", "System Information Is Unavailable At This Time");
 
 // A DWORD as "&h" and its hexadecimal digits, from its little-endian bytes.
 // The whole value is used, not the part before a zero byte: the zero bytes
@@ -88,7 +89,7 @@ frmAbout::frmAbout(Platform &platform, MessageBoxes &messages, QWidget *owner)
     , m_messages(messages)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About TALVO"));
+    setWindowTitle(tr("About TALVO"));
     setWindowIcon(AppIcon());
     setFont(UiFont(DefaultPoints, false));
     QPalette white = palette();
@@ -112,9 +113,11 @@ void frmAbout::CreateControls()
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(QPixmap::fromImage(PaintLogo()));
     picIcon->setGeometry(QRect(LogoPlace, picIcon->pixmap().size()));
+    // The logo is the product's name, the same in every language.
+    picIcon->setAccessibleName(QStringLiteral("TALVO"));
 
     QLabel *description = AddLabel(this, "lblDescription",
-                                   QStringLiteral("Addictive Puzzle Game"), DescriptionRect);
+                                   tr("Addictive Puzzle Game"), DescriptionRect);
     description->setFont(UiFont(DescriptionPoints, false));
     FitTextToBox(*description);
 
@@ -123,15 +126,14 @@ void frmAbout::CreateControls()
     AddLine(this, GreyLine, QColor(128, 128, 128));
     AddLine(this, WhiteLine, Qt::white);
 
-    QLabel *disclaimer = AddLabel(this, "lblDisclaimer", QString::fromUtf8(Disclaimer),
-                                  DisclaimerRect);
+    QLabel *disclaimer = AddLabel(this, "lblDisclaimer", tr(Disclaimer), DisclaimerRect);
     FitTextToBox(*disclaimer);
 
-    auto *ok = PlaceControl(new QPushButton(QStringLiteral("OK"), this), "cmdOK", OkRect);
+    auto *ok = PlaceControl(new QPushButton(tr("OK"), this), "cmdOK", OkRect);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *sysInfo = PlaceControl(new QPushButton(QStringLiteral("&System Info..."), this),
+    auto *sysInfo = PlaceControl(new QPushButton(tr("&System Info..."), this),
                                  "cmdSysInfo", SysInfoRect);
     connect(sysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }
@@ -140,7 +142,7 @@ void frmAbout::CreateControls()
 void frmAbout::Form_Load()
 {
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TALVO_VERSION));
-    m_lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    m_lblVersion->setText(tr("Version %1.%2.%3")
                               .arg(version.majorVersion())
                               .arg(version.minorVersion())
                               .arg(version.microVersion()));
@@ -169,7 +171,7 @@ void frmAbout::StartSysInfo()
         if (m_platform.FileExists(program) && m_platform.StartProgram(program))
             return;
     }
-    m_messages.Inform(this, QStringLiteral("TALVO"), QString::fromLatin1(Unavailable));
+    m_messages.Inform(this, QStringLiteral("TALVO"), tr(Unavailable));
 }
 
 bool frmAbout::GetKeyValue(RegistryRoot root, const std::string &keyPath,

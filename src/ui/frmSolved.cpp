@@ -31,9 +31,9 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
     : QWidget(owner, Qt::Window)
     , m_platform(platform)
     , m_label1(new QLabel(this))
-    , m_command1(new QPushButton(QStringLiteral("Ok"), this))
+    , m_command1(new QPushButton(tr("Ok"), this))
 {
-    setWindowTitle(QStringLiteral("Solved"));
+    setWindowTitle(tr("Solved"));
     setWindowIcon(SolvedIcon());
     setFont(UiFont(DefaultPoints, true));
 
@@ -64,12 +64,17 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
 
 QString frmSolved::Request() const
 {
-    return m_label1->text();
+    return m_request;
 }
 
+// The label shows the request; "Solved!", the one a player sees, in the
+// player's language. The request itself stays as written, so the main
+// window understands it in every language.
 void frmSolved::SetRequest(const QString &text)
 {
-    m_label1->setText(text);
+    m_request = text;
+    const bool solved = LabelRequest::Parse(text.toStdString()).Kind == talvo::Request::NextLevel;
+    m_label1->setText(solved ? tr("Solved!") : text);
 }
 
 void frmSolved::SetRequest(const LabelRequest &request)

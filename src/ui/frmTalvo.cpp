@@ -61,7 +61,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_board(new BoardView(m_surface.image(), this))
     , m_solved(new frmSolved(platform, this))
     , m_hints(new HintRunner(this))
-    , m_blink(new HintBlink(m_surface, [this](const QRect &changed) { m_board->update(changed); }, this))
+    , m_blink(new HintBlink(m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -110,12 +110,12 @@ void frmTalvo::CreateMenu()
         connect(action, &QAction::triggered, this, run);
         return action;
     };
-    loadx = command(QStringLiteral("&Load"), &frmTalvo::ShowLoadForm);
-    savex = command(QStringLiteral("&Save"), &frmTalvo::ShowSaveForm);
-    newx = command(QStringLiteral("&New"), &frmTalvo::AskNewGame);
-    helpx = command(QStringLiteral("&Help"), &frmTalvo::ShowHelp);
-    aboutx = command(QStringLiteral("&About"), &frmTalvo::ShowAbout);
-    quitx = command(QStringLiteral("&Quit"), &frmTalvo::EndProgram);
+    loadx = command(tr("&Load"), &frmTalvo::ShowLoadForm);
+    savex = command(tr("&Save"), &frmTalvo::ShowSaveForm);
+    newx = command(tr("&New"), &frmTalvo::AskNewGame);
+    helpx = command(tr("&Help"), &frmTalvo::ShowHelp);
+    aboutx = command(tr("&About"), &frmTalvo::ShowAbout);
+    quitx = command(tr("&Quit"), &frmTalvo::EndProgram);
     // Nothing in the program shows or enables these three.
     for (QAction *hidden : {loadx, savex, newx}) {
         hidden->setVisible(false);
@@ -247,21 +247,24 @@ void frmTalvo::StartLevel()
 {
     StopHint();
     if (m_game.StartLevel() == LevelSetUp::Done) {
-        m_messages.Inform(this, QStringLiteral("TALVO"), QStringLiteral("Done!"));
+        m_messages.Inform(this, QStringLiteral("TALVO"), tr("Done!"));
         EndProgram();
         return;
     }
     RedrawBoard();
 }
 
+// Every change of level or of the cubes on the board comes this way; a
+// move does not, and changes nothing that the description says.
 void frmTalvo::RedrawBoard()
 {
     DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen);
     ShowChanges();
+    m_board->Describe(m_game.LevelNo, m_game.cubea);
 }
 
 // Asks for what the surface changed to be copied to the screen, and for no
-// more: after a move, the cells from its source to its target, not the board.
+// more: after a move, its two cells, not the board.
 void frmTalvo::ShowChanges()
 {
     m_board->update(m_surface.TakeChanged());
@@ -277,7 +280,7 @@ void frmTalvo::ShowSolved()
 // New: the current level again with a fresh deal, after a question.
 void frmTalvo::AskNewGame()
 {
-    if (m_messages.AskYesNo(this, QStringLiteral("New"), QStringLiteral("Start a new game?")))
+    if (m_messages.AskYesNo(this, tr("New"), tr("Start a new game?")))
         StartLevel();
 }
 

@@ -5,9 +5,11 @@
 #include "ui/FirstPaintExit.h"
 #include "ui/GameCommandLine.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translations.h"
 #include "ui/frmTalvo.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <memory>
@@ -18,7 +20,9 @@ namespace {
 // --help, --version and a bad value work in a plain terminal too.
 talvo::CommandLineRequest ReadArguments(int &argc, char **argv)
 {
-    const QCoreApplication reader(argc, argv);
+    QCoreApplication reader(argc, argv);
+    // The help and the messages speak the player's language too.
+    talvo::InstallTranslations(reader, QLocale::system().uiLanguages());
     return talvo::ReadCommandLine(QCoreApplication::arguments());
 }
 
@@ -44,6 +48,8 @@ int main(int argc, char **argv)
     // Names the desktop entry, so the window gets the program's icon on
     // Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVO_APP_ID));
+    // Before anything that shows a text.
+    talvo::InstallTranslations(app, QLocale::system().uiLanguages());
 
     const std::unique_ptr<talvo::Platform> platform = talvo::CreateSystemPlatform();
     talvo::QtMessageBoxes messages;

@@ -167,7 +167,7 @@ QImage ExpectedMove(const MoveCase &m, char targetCode, const QImage &before)
 struct PaintedMove {
     QImage Before;
     QImage After;
-    QRect Changed;
+    QRegion Changed;
 };
 
 PaintedMove PaintMove(const MoveCase &m, char targetCode)
@@ -193,22 +193,22 @@ TEST(DrawMovePixels, BlackensTheSourceAndPaintsTheTargetCubeWithoutBlackeningIt)
     }
 }
 
-// The rectangle the window repaints after a move: every changed pixel, the
-// whole black source with its far edge, and nothing beyond the two cells.
-TEST(DrawMovePixels, TheChangedRectangleHoldsBothCellsAndEveryChangedPixel)
+// What the window repaints after a move: every changed pixel, the whole
+// black source with its far edge, and nothing beyond the two cells.
+TEST(DrawMovePixels, TheChangedRegionHoldsBothCellsAndEveryChangedPixel)
 {
     for (const MoveCase &m : Moves) {
         SCOPED_TRACE(m.Name);
         const PaintedMove painted = PaintMove(m, 'Y');
         const QRect source(29 * m.FromCol - 116, 29 * m.FromRow - 160, 30, 30);
         const QRect target(29 * m.ToCol - 116, 29 * m.ToRow - 160, 30, 30);
-        const QRect &changed = painted.Changed;
-        EXPECT_TRUE(changed.contains(source));
-        EXPECT_TRUE((source | target).contains(changed));
+        const QRegion &changed = painted.Changed;
+        EXPECT_TRUE(QRegion(source).subtracted(changed).isEmpty());
+        EXPECT_TRUE(changed.subtracted(QRegion(source) | QRegion(target)).isEmpty());
         for (int y = 0; y < painted.After.height(); ++y) {
             for (int x = 0; x < painted.After.width(); ++x) {
                 const bool differs = painted.After.pixel(x, y) != painted.Before.pixel(x, y);
-                ASSERT_TRUE(!differs || changed.contains(x, y)) << x << ", " << y;
+                ASSERT_TRUE(!differs || changed.contains(QPoint(x, y))) << x << ", " << y;
             }
         }
     }

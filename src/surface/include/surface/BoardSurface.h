@@ -26,9 +26,8 @@ public:
     const QImage &image() const { return m_image; }
 
     // What the clearing, the painters and PutPixels changed since the last
-    // call, for the window to show again: the rectangle holding every
-    // changed pixel.
-    QRect TakeChanged();
+    // call, for the window to show again: every changed pixel, in a few boxes.
+    QRegion TakeChanged();
 
     // Puts saved pixels back exactly, for a picture shown only for a while.
     void PutPixels(const QImage &pixels, QPoint at);

@@ -3,11 +3,11 @@
 
 #include "render/BoxCanvas.h"
 
-#include <QRect>
+#include <QRegion>
 #include <QtGlobal>
 
 #include <algorithm>
-#include <limits>
+#include <array>
 
 class QImage;
 
@@ -22,18 +22,24 @@ public:
 
     void FillRect(int x1, int y1, int x2, int y2, Rgb colour) override;
 
-    // The smallest rectangle that holds every pixel painted since the last
-    // call (empty when none was); the next call starts afresh.
-    QRect TakeChanged();
+    // Every pixel painted since the last call (empty when none was), as a
+    // few boxes: fills that overlap or touch share one, so the two cells of
+    // a move come out as two boxes and a whole board as one. The next call
+    // starts afresh.
+    QRegion TakeChanged();
 
 private:
-    // Four plain bounds, cheaper to widen on every fill than a QRect; empty
-    // while Left > Right.
+    // Four plain bounds, cheaper to test and widen on every fill than a
+    // QRect or a QRegion.
     struct ChangedBox {
-        int Left = std::numeric_limits<int>::max();
-        int Top = std::numeric_limits<int>::max();
-        int Right = std::numeric_limits<int>::min();
-        int Bottom = std::numeric_limits<int>::min();
+        int Left = 0;
+        int Top = 0;
+        int Right = 0;
+        int Bottom = 0;
+        bool Touches(int x1, int y1, int x2, int y2) const
+        {
+            return x1 <= Right + 1 && x2 >= Left - 1 && y1 <= Bottom + 1 && y2 >= Top - 1;
+        }
         void Add(int x1, int y1, int x2, int y2)
         {
             Left = std::min(Left, x1);
@@ -42,9 +48,13 @@ private:
             Bottom = std::max(Bottom, y2);
         }
     };
+    void NoteChanged(int x1, int y1, int x2, int y2);
 
+    // More boxes than a move needs; past them, fills widen the last one.
+    static constexpr int MaxChangedBoxes = 4;
     QImage &m_image;
-    ChangedBox m_changed;
+    std::array<ChangedBox, MaxChangedBoxes> m_changed{};
+    int m_changedCount = 0;
     // Read once: a board redraw issues thousands of primitives, and asking
     // the image for its geometry each time costs as much as the small spans.
     int m_width;

@@ -9,7 +9,7 @@
 
 #include <QImage>
 #include <QObject>
-#include <QRect>
+#include <QRegion>
 #include <QTimer>
 
 #include <functional>
@@ -27,7 +27,7 @@ public:
     static constexpr int PhaseMilliseconds = 250;
 
     // show asks the window to show a rectangle of the surface again.
-    HintBlink(BoardSurface &surface, std::function<void(const QRect &)> show, QObject *parent = nullptr);
+    HintBlink(BoardSurface &surface, std::function<void(const QRegion &)> show, QObject *parent = nullptr);
 
     // Starts blinking this jump of the board as it is shown now: the jump
     // painted as a move paints it, then the board as it was, in turn. A
@@ -43,14 +43,14 @@ private:
     void Restore();
 
     BoardSurface &m_surface;
-    std::function<void(const QRect &)> m_show;
+    std::function<void(const QRegion &)> m_show;
     QTimer m_timer;
     int m_phase = 0;
     Geometry m_screen;
     Jump m_jump;
     Board m_after{};   // the board as the jump would leave it
     QImage m_before;   // the picture before the blink
-    QRect m_changed;   // what painting the jump changed
+    QRegion m_changed; // what painting the jump changed
 };
 
 } // namespace talvo

@@ -24,7 +24,8 @@ public:
     // stays above it.
     frmSolved(Platform &platform, QWidget *owner);
 
-    // Label1's caption, the request channel.
+    // The request channel. Label1 shows the request as it is, and
+    // "Solved!" in the player's language.
     QString Request() const;
     void SetRequest(const QString &text);
     // Writes the caption that asks for the request.
@@ -49,6 +50,7 @@ private:
     void HideByPlayer();
 
     Platform &m_platform;
+    QString m_request;
     QLabel *m_label1;
     QPushButton *m_command1;
     OuterSize *m_outerSize;
