@@ -9,17 +9,7 @@ set -euo pipefail
 
 talvo=$1
 out=${2:-.}
-shot=$(mktemp --suffix=.png)
-failure_shot=$out/StandardKeys-failure.png
-pid=
-
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-    rm -f "$shot"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/ScreenDriver.sh"
+source "$(dirname "$0")/ScreenDriver.sh" StandardKeys "$out"
 
 key() { timeout 10 xdotool key --clearmodifiers "$1" || fail "could not press $1"; }
 board_sum() { convert "$shot" -crop "494x430+$BX+$((BY + 20))" rgb:- | md5sum; }

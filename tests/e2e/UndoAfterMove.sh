@@ -12,17 +12,7 @@ out=${2:-.}
 solve=$3
 level=5
 seed=3
-shot=$(mktemp --suffix=.png)
-failure_shot=$out/UndoAfterMove-failure.png
-pid=
-
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-    rm -f "$shot"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/ScreenDriver.sh"
+source "$(dirname "$0")/ScreenDriver.sh" UndoAfterMove "$out"
 
 # The first move, "(r, c) -> (r, c)", as four numbers.
 read -r from_row from_col to_row to_col < <("$solve" "$level" --seed "$seed" |
