@@ -33,11 +33,18 @@ sleep 0.5
 screenshot
 dealt=$(board_sum)
 
-# A screenshot may fall between two flashes of the blink; each H starts the
-# blink again, so H is pressed until one shows it.
-deadline=$((SECONDS + 20))
-until key h && sleep 0.1 && screenshot && changed; do
+# A screenshot may fall between two flashes of the blink, so H may need
+# pressing again. Another H cancels a search still running, so each press
+# first gets the time the search may take (5 s); once a plan is found, a
+# later H shows it at once.
+blinked=false deadline=$((SECONDS + 30))
+until $blinked; do
     ((SECONDS < deadline)) || fail "timed out waiting for the hint's blink"
+    key h
+    press_end=$((SECONDS + 6))
+    while ((SECONDS < press_end)); do
+        screenshot && changed && { blinked=true; break; }
+    done
 done
 wait_for_screen 10 "the board after the blink" unchanged
 echo "H blinked a hint and put the board back"
