@@ -61,6 +61,7 @@ Heuristic::Heuristic(int runLength)
             m_runCells.push_back(mask);
         }
     }
+    std::vector<CellMask> halos;
     for (const CellMask &cells : m_runCells) {
         CellMask halo{};
         for (int cell = 0; cell < RegionCells; ++cell) {
@@ -77,7 +78,18 @@ Heuristic::Heuristic(int runLength)
             if (col + 1 < RegionCols)
                 mark(halo, row, col + 1);
         }
-        m_runHalo.push_back(halo);
+        halos.push_back(halo);
+    }
+    m_touching.assign(m_runCells.size(), {});
+    for (std::size_t i = 0; i < m_runCells.size(); ++i) {
+        for (std::size_t j = 0; j < m_runCells.size(); ++j) {
+            const CellMask &a = m_runCells[i];
+            const CellMask &b = m_runCells[j];
+            const bool overlap = (a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2]);
+            const bool side = (halos[i][0] & b[0]) | (halos[i][1] & b[1]) | (halos[i][2] & b[2]);
+            if (side && !overlap)
+                m_touching[i][j >> 6] |= std::uint64_t{1} << (j & 63);
+        }
     }
 }
 
@@ -145,26 +157,25 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
 
 bool Heuristic::RunsTouch(const std::array<int, 5> &chosen, int colours) const
 {
-    int joined = 1; // bit i: run i is linked to run 0
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (int i = 0; i < colours; ++i) {
-            if (joined & (1 << i))
-                continue;
-            const CellMask &halo = m_runHalo[chosen[i]];
-            for (int j = 0; j < colours; ++j) {
-                if (!(joined & (1 << j)))
-                    continue;
-                const CellMask &cells = m_runCells[chosen[j]];
-                if ((halo[0] & cells[0]) | (halo[1] & cells[1]) | (halo[2] & cells[2])) {
-                    joined |= 1 << i;
-                    grew = true;
-                    break;
-                }
+    std::array<unsigned, 5> links{}; // bit j of links[i]: runs i and j touch
+    for (int i = 0; i < colours; ++i) {
+        const auto &touching = m_touching[static_cast<std::size_t>(chosen[i])];
+        for (int j = i + 1; j < colours; ++j) {
+            if ((touching[static_cast<unsigned>(chosen[j]) >> 6] >> (chosen[j] & 63)) & 1U) {
+                links[i] |= 1U << j;
+                links[j] |= 1U << i;
             }
         }
     }
-    return joined == (1 << colours) - 1;
+    unsigned joined = 1;
+    for (unsigned grown = 1; grown != 0;) {
+        unsigned reached = 0;
+        for (unsigned bits = grown; bits != 0; bits &= bits - 1)
+            reached |= links[static_cast<std::size_t>(std::countr_zero(bits))];
+        grown = reached & ~joined;
+        joined |= grown;
+    }
+    return joined == (1U << colours) - 1;
 }
 
 bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used,

@@ -87,7 +87,8 @@ private:
     Axis m_cols;
     int m_horizontalRuns = 0;
     std::vector<CellMask> m_runCells;
-    std::vector<CellMask> m_runHalo; // the cells next to a run, up, down, left or right
+    // Bit j of m_touching[i]: runs i and j share no cell and a side.
+    std::vector<std::array<std::uint64_t, (MaxRuns + 63) / 64>> m_touching;
 };
 
 // Moving a coordinate by d costs at least this many moves: every jump covers
