@@ -13,13 +13,13 @@
 namespace talvo::solver {
 
 // How far above the independent sum the joint estimate may rise.
-inline constexpr int MaxExtra = 1;
+inline constexpr int MaxExtra = 2;
 
 // Every horizontal and vertical run of the shortest length (2) fits here.
 inline constexpr int MaxRuns = RegionRows * RegionCols * 2;
 
 // What one colour needs: its cheapest cost, and every run that costs at
-// most MaxExtra moves more, with that extra.
+// most MaxExtra moves more, with that extra, cheapest first.
 struct ColourPlan {
     int Cost = 0;
     int Count = 0;
@@ -48,8 +48,9 @@ public:
     const AxisSummary &ColsSummary(const int *cols) { return SummaryOf(m_cols, cols); }
     // The colour's cost alone, without its runs.
     static int CostOf(const AxisSummary &rows, const AxisSummary &cols);
-    // The plan from the two summaries of one colour's rows and columns.
-    void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan) const;
+    // The plan from the two summaries of one colour's rows and columns,
+    // listing the runs up to `maxExtra` (at most MaxExtra) above the cheapest.
+    void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan, int maxExtra = MaxExtra) const;
 
     // The plan for one colour whose cubes stand at these region rows and
     // columns (0-based, one per cube of a run, in any order).
@@ -79,8 +80,9 @@ private:
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
     void AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
     bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used, int budget,
-                   std::array<int, 5> &chosen) const;
-    bool RunsTouch(const std::array<int, 5> &chosen, int colours) const;
+                   std::array<int, 5> &chosen, std::array<unsigned, 5> &links) const;
+    bool Touching(int run, int other) const;
+    static bool AllJoined(std::array<unsigned, 5> links, int last, unsigned touched);
 
     int m_runLength;
     Axis m_rows;
