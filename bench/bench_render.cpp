@@ -3,8 +3,8 @@
 // playing area as the floor.
 #include "game/Game.h"
 #include "render/BoardPainter.h"
-#include "render/BoardSurface.h"
-#include "render/ImageCanvas.h"
+#include "surface/BoardSurface.h"
+#include "surface/ImageCanvas.h"
 
 #include <QImage>
 

@@ -1,6 +1,7 @@
-# Packages for the install tree: `cpack -G DEB` in a build folder makes a
-# Debian package whose library dependencies dpkg-shlibdeps works out from the
-# installed program (it needs dpkg-dev and file).
+# Packages for the install tree. `cmake --workflow --preset package` builds
+# the Debian package as Debian wants a game: the programs in /usr/games, the
+# rest under /usr. dpkg-shlibdeps works out its library dependencies from the
+# installed programs (it needs dpkg-dev and file).
 set(CPACK_PACKAGE_NAME talvo)
 set(CPACK_PACKAGE_VENDOR "The TALVO developers")
 set(TALVO_PACKAGE_CONTACT "The TALVO developers <talvo@example.org>" CACHE STRING
@@ -12,10 +13,16 @@ set(CPACK_PACKAGE_DESCRIPTION
 every colour stands in one straight line, without ever splitting the cubes\n\
 into two groups. Sixteen levels, from two colours of two cubes to five\n\
 colours of five.")
+# Stripped programs, without the compilers' notes either (PackageStrip.cmake).
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStrip.cmake)
+set(CPACK_TALVO_OBJCOPY ${CMAKE_OBJCOPY})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland platform, for a native window in a Wayland session; without
+# it the game runs through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

@@ -1,7 +1,7 @@
 // The start-up benchmark's reference: the least a Qt program with this
 // game's window needs, a main window with a three-item menu bar showing one
 // image of the board's size.
-#include "render/BoardSurface.h"
+#include "surface/BoardSurface.h"
 #include "ui/FirstPaintExit.h"
 
 #include <QApplication>

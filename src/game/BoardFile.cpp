@@ -1,5 +1,5 @@
 // Writing the board file and reading it back, line by line.
-#include "BoardFile.h"
+#include "game/BoardFile.h"
 
 namespace talvo {
 

@@ -1,7 +1,7 @@
 // The solved rule: every tested colour in one straight run of N cubes.
-#include "Game.h"
+#include "game/Game.h"
 
-#include "Levels.h"
+#include "game/Levels.h"
 
 namespace talvo {
 

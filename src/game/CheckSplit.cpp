@@ -1,5 +1,5 @@
 // The connectivity rule: no move may split the cubes into two groups.
-#include "Game.h"
+#include "game/Game.h"
 
 namespace talvo {
 

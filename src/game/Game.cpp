@@ -1,7 +1,7 @@
 // Board clearing, level set-up and the press handler.
-#include "Game.h"
+#include "game/Game.h"
 
-#include "Levels.h"
+#include "game/Levels.h"
 
 namespace talvo {
 

@@ -1,5 +1,5 @@
 // The sixteen layouts, drawn as on the board: rows down, columns across.
-#include "Levels.h"
+#include "game/Levels.h"
 
 namespace talvo {
 

@@ -1,5 +1,5 @@
 // Seed from the time of day.
-#include "Random.h"
+#include "game/Random.h"
 
 #include <ctime>
 

@@ -1,5 +1,5 @@
 // The random deal of a layout's colours over its own cells.
-#include "Game.h"
+#include "game/Game.h"
 
 #include <cmath>
 #include <utility>

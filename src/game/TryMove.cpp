@@ -1,5 +1,5 @@
 // A move: the jump rule, applying it, and the undo of a split.
-#include "Game.h"
+#include "game/Game.h"
 
 #include <cstdlib>
 

@@ -4,8 +4,10 @@
 
 #include "platform/SysInfoKeys.h"
 
-#include <QStandardPaths>
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 namespace talvo {
 
@@ -21,6 +23,24 @@ bool SameName(const std::string &a, const char *b)
     return QString::fromStdString(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
 }
 
+// The first executable file of that name in a folder of PATH. Only folders
+// named in full count: ".", an empty entry or another relative one would
+// make the game start whatever program of that name lies in the directory
+// it happens to be started from.
+QString FindOnPath(const char *tool)
+{
+    const QStringList folders =
+        qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString &folder : folders) {
+        if (QDir::isRelativePath(folder))
+            continue;
+        const QFileInfo candidate(QDir(folder).filePath(QString::fromLatin1(tool)));
+        if (candidate.isFile() && candidate.isExecutable())
+            return candidate.filePath();
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<RegistryValue> ReadSystemRegistry(RegistryRoot root, const std::string &keyPath,
@@ -30,7 +50,7 @@ std::optional<RegistryValue> ReadSystemRegistry(RegistryRoot root, const std::st
         !SameName(valueName, SysInfoValue))
         return std::nullopt;
     for (const char *tool : SysInfoTools) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        const QString path = FindOnPath(tool);
         if (!path.isEmpty())
             return RegistryValue{RegSz, path.toStdString()};
     }

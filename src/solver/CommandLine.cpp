@@ -2,8 +2,11 @@
 // errors, never silently truncated.
 #include "solver/CommandLine.h"
 
+#include "game/Levels.h"
+
 #include <charconv>
 #include <cmath>
+#include <set>
 
 namespace talvo::solver {
 
@@ -63,8 +66,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args)
     SolveRequest request;
     bool haveLevel = false;
     bool haveBoard = false;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
+        // "-1" is a level out of range, not an option.
+        const bool option = !arg.empty() && arg[0] == '-' && !WholeNumber<int>(arg);
+        // Taking the last of two silently would hide a typing mistake.
+        if (option && !given.insert(arg).second)
+            return Failure(arg + " may be given only once");
         const auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size())
                 return std::nullopt;
@@ -106,14 +115,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args)
             if (!megabytes || *megabytes == 0 || *megabytes > (std::size_t{1} << 24))
                 return Failure("--memory-limit needs a whole number of megabytes from 1 to 16777216");
             request.MemoryLimitMegabytes = *megabytes;
-        } else if (!arg.empty() && arg[0] == '-') {
+        } else if (option) {
             return Failure("unknown option " + arg);
         } else if (haveLevel) {
             return Failure("only one level may be given, found " + arg);
         } else {
             const auto level = WholeNumber<int>(arg);
-            if (!level)
-                return Failure("the level must be a whole number, found " + arg);
+            if (!level || *level < 1 || *level > LevelCount)
+                return Failure("the level must be a whole number from 1 to " +
+                               std::to_string(LevelCount) + ", found " + arg);
             request.Level = *level;
             haveLevel = true;
         }

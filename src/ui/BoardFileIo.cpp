@@ -1,11 +1,11 @@
-// Reading a board file through a small buffer, writing one atomically.
+// Loading a board file through the game's loader, writing one atomically.
 #include "ui/BoardFileIo.h"
+
+#include "game/BoardFileLoad.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <array>
 
 namespace talvo {
 
@@ -26,32 +26,7 @@ QString SaveFailed(const QString &path, const QString &reason)
 
 BoardLoad LoadBoardFile(const QString &path)
 {
-    if (path.isEmpty())
-        return LoadFailed(path, QStringLiteral("no file name was given"));
-    const QFileInfo info(path);
-    if (info.isDir())
-        return LoadFailed(path, QStringLiteral("it is a directory"));
-    // A pipe or a device could block the game or never end.
-    if (info.exists() && !info.isFile())
-        return LoadFailed(path, QStringLiteral("it is not an ordinary file"));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadFailed(path, file.errorString());
-    BoardFileReader reader;
-    std::array<char, 4096> buffer;
-    std::size_t total = 0;
-    for (;;) {
-        if (total >= MaxBoardFileBytes)
-            return LoadFailed(path, QStringLiteral("it is too long to be a board file"));
-        const qint64 got = file.read(buffer.data(), buffer.size());
-        if (got < 0)
-            return LoadFailed(path, file.errorString());
-        total += static_cast<std::size_t>(got);
-        if (got == 0 || !reader.Feed({buffer.data(), static_cast<std::size_t>(got)}))
-            break;
-    }
-    const BoardFileRead read = reader.Finish();
+    const BoardFileRead read = LoadBoardCells(QFile::encodeName(path).toStdString());
     if (!read.Cells)
         return LoadFailed(path, QString::fromStdString(read.Reason));
     return {read.Cells, {}};
@@ -59,6 +34,15 @@ BoardLoad LoadBoardFile(const QString &path)
 
 std::optional<QString> SaveBoardFile(const QString &path, const Board &cubea)
 {
+    // The finished file is renamed over the target, which would put an
+    // ordinary file in the place of a pipe, a device or a socket. A link is
+    // followed: the file it names is the one replaced, the link stays.
+    const QFileInfo target(path);
+    if (target.isDir())
+        return SaveFailed(path, QStringLiteral("it is a directory"));
+    if (target.exists() && !target.isFile())
+        return SaveFailed(path, QStringLiteral("it is not an ordinary file"));
+
     const std::string text = BoardFileText(cubea);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -3,7 +3,7 @@
 
 #include "game/Board.h"
 #include "render/CubePainter.h"
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 #include "ui/UiFont.h"
 
 #include <QColor>

@@ -3,11 +3,11 @@
 
 #include "game/Board.h"
 #include "render/CubePainter.h"
-#include "render/ImageCanvas.h"
+#include "render/TwipCanvas.h"
+#include "surface/ImageCanvas.h"
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
 #include "ui/FitText.h"
-#include "ui/TwipCanvas.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"

@@ -38,6 +38,9 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
     m_label1->setGeometry(Label1Rect);
     m_label1->setFont(UiFont(12, true));
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The caption carries requests, and a request may carry a path that
+    // looks like markup: it is shown as the characters it holds.
+    m_label1->setTextFormat(Qt::PlainText);
 
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setGeometry(Command1Rect);

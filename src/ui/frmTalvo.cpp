@@ -112,10 +112,12 @@ void frmTalvo::Reactivate()
         return;
     raise();
     activateWindow();
-    // A window that is active already gets no activation event, yet the
-    // player has just come back to it.
-    if (isActiveWindow())
-        HandleActivation();
+    // The player has come back to the game whether or not the window becomes
+    // active: a window that is active already gets no activation event, and
+    // on Wayland the compositor alone decides which window gets the focus.
+    // The request is served here, once; an activation that follows finds it
+    // gone.
+    HandleActivation();
 }
 
 bool frmTalvo::event(QEvent *event)

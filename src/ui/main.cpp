@@ -1,5 +1,6 @@
 // Starts the game: the application, the system's services and the main window.
 #include "platform/Platform.h"
+#include "platform/ProcessSetup.h"
 #include "ui/FirstPaintExit.h"
 #include "ui/MessageBoxes.h"
 #include "ui/frmTalvo.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    talvo::SetUpProcess();
     QApplication app(argc, argv);
     // Names the desktop entry, so the window gets the program's icon on
     // Wayland too.

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,8 @@ protected:
         return ReadSystemRegistry(RegistryRoot::LocalMachine, SysInfoKey, SysInfoValue);
     }
 
+    QString Folder() const { return m_dir.path(); }
+
 private:
     QTemporaryDir m_dir;
     QByteArray m_savedPath;
@@ -78,6 +81,38 @@ TEST_F(RegistryStandInTest, NothingWithoutAnExecutableTool)
     EXPECT_FALSE(ReadToolPath().has_value());
     Install("hardinfo", false);
     EXPECT_FALSE(ReadToolPath().has_value());
+}
+
+// ".", an empty entry and other relative folders of PATH name whatever
+// directory the game was started from: a tool there is not the system's.
+TEST_F(RegistryStandInTest, OnlyFoldersOfPathNamedInFullCount)
+{
+    const std::string kinfocenter = Install("kinfocenter");
+    const QString before = QDir::currentPath();
+    const QString folderName = QFileInfo(Folder()).fileName();
+    const struct {
+        QString Current;
+        QByteArray Path;
+        bool Found;
+    } cases[] = {
+        {Folder(), ".", false},
+        {Folder(), "./", false},
+        {Folder(), ":", false},
+        {Folder(), "::/nonexistent", false},
+        {Folder() + "/..", QFile::encodeName(folderName), false},
+        {Folder() + "/..", "./" + QFile::encodeName(folderName), false},
+        {Folder(), ".:" + QFile::encodeName(Folder()), true},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(QDir::setCurrent(c.Current));
+        qputenv("PATH", c.Path);
+        const std::optional<RegistryValue> value = ReadToolPath();
+        QDir::setCurrent(before);
+        EXPECT_EQ(value.has_value(), c.Found) << c.Path.constData();
+        if (value && c.Found) {
+            EXPECT_EQ(value->Data, kinfocenter);
+        }
+    }
 }
 
 TEST_F(RegistryStandInTest, NoOtherValueExists)

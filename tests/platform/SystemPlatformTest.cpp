@@ -1,11 +1,15 @@
 // Starting programs and testing for files on the system the tests run on.
 #include "platform/Platform.h"
+#include "platform/ProcessSetup.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 namespace talvo {
@@ -31,29 +35,92 @@ protected:
         return m_dir.filePath(QString::fromLatin1(name)).toStdString();
     }
 
+    // Waits for a detached program to leave its record, and reads it.
+    static QByteArray RecordOf(const QString &record)
+    {
+        QDeadlineTimer deadline(30000);
+        while (!QFile::exists(record) && !deadline.hasExpired())
+            QThread::msleep(20);
+        QFile result(record);
+        return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
+    }
+
     std::unique_ptr<Platform> m_platform = CreateSystemPlatform();
     QTemporaryDir m_dir;
 };
 
-TEST_F(SystemPlatformTest, StartsCommandLinesWithoutAShell)
+TEST_F(SystemPlatformTest, StartsOnlyAProgramNamedByItsWholePath)
 {
     const std::string spaced = MakeProgram("sys info tool");
+    // The first words of a missing path with spaces name a program: the
+    // line must not start it.
+    const std::string dir = MakeProgram("dir");
+    const std::string plain = Path("plain");
+    QFile(QString::fromStdString(plain)).open(QIODevice::WriteOnly);
     const struct {
         std::string CommandLine;
         bool Started;
     } cases[] = {
         {"", false},
         {"   ", false},
-        {"true", true},                      // found on PATH
-        {"true --with arguments", true},     // split into program and arguments
         {spaced, true},                      // a bare path with spaces is one program
+        {"\"" + spaced + "\"", true},        // a quoted path
         {"\"" + spaced + "\" --flag", true}, // quoted, with an argument
         {spaced + " --flag", false},         // unquoted with an argument: no such program
+        {dir + " with space/missing-tool", false},
+        {"\"" + dir + " with space/missing-tool\"", false},
+        {"\"" + dir + "\"--flag", false},     // no space after the closing quote
+        {"\"" + spaced, false},              // no closing quote
         {Path("missing") + " --flag", false},
+        {plain, false},                      // not executable
+        {"\"" + plain + "\"", false},
+        {"true", false},                     // a bare name would be looked up on PATH
+        {"true --with arguments", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(m_platform->StartProgram(c.CommandLine), c.Started) << c.CommandLine;
 }
+
+// The arguments after a quoted program reach it as a list, quotes and all
+// taken apart as a command line would be, and no shell sees them.
+TEST_F(SystemPlatformTest, HandsTheArgumentsAfterAQuotedProgramOverAsAList)
+{
+    const QString record = m_dir.filePath(QStringLiteral("arguments"));
+    QFile script(m_dir.filePath(QStringLiteral("record args")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" '" +
+                 QFile::encodeName(record) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_TRUE(m_platform->StartProgram("\"" + script.fileName().toStdString() +
+                                         "\" \"one two\" $HOME;x `y`"));
+
+    EXPECT_EQ(RecordOf(record), QByteArray("one two|$HOME;x|`y`|"));
+}
+
+#ifdef Q_OS_LINUX
+// The game ignores SIGXFSZ for its own saves; a program it starts gets the
+// default back (an ignored signal would otherwise stay ignored across exec).
+TEST_F(SystemPlatformTest, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal)
+{
+    SetUpProcess();
+    const QString record = m_dir.filePath(QStringLiteral("ignored"));
+    QFile script(m_dir.filePath(QStringLiteral("report signals")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > \"$0.tmp\" && mv \"$0.tmp\" '" +
+                 QFile::encodeName(record) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_TRUE(m_platform->StartProgram(script.fileName().toStdString()));
+
+    bool valid = false;
+    const qulonglong ignored = RecordOf(record).trimmed().toULongLong(&valid, 16);
+    ASSERT_TRUE(valid);
+    EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0U);
+}
+#endif
 
 TEST_F(SystemPlatformTest, FileExistsOnlyForOrdinaryFiles)
 {

@@ -54,5 +54,31 @@ TEST(CommandLineTest, RefusesMistakesWithAMessage)
     }
 }
 
+TEST(CommandLineTest, NamesTheMistake)
+{
+    const struct {
+        std::vector<std::string> Args;
+        std::string Error;
+    } cases[] = {
+        // A negative level is a level, not an option.
+        {{"-1", "--seed", "1"}, "the level must be a whole number from 1 to 16, found -1"},
+        {{"0", "--seed", "1"}, "the level must be a whole number from 1 to 16, found 0"},
+        {{"17", "--seed", "1"}, "the level must be a whole number from 1 to 16, found 17"},
+        {{"five", "--seed", "1"}, "the level must be a whole number from 1 to 16, found five"},
+        {{"5", "-x", "--seed", "1"}, "unknown option -x"},
+        {{"5", "-", "--seed", "1"}, "unknown option -"},
+        // The second of two would silently win.
+        {{"5", "--seed", "1", "--seed", "2"}, "--seed may be given only once"},
+        {{"5", "--board", "a.pup", "--board", "a.pup"}, "--board may be given only once"},
+        {{"5", "--seed", "1", "--weight", "2", "--weight", "3"}, "--weight may be given only once"},
+        {{"5", "--seed", "1", "--json", "--json"}, "--json may be given only once"},
+    };
+    for (const auto &c : cases) {
+        const ParsedCommandLine parsed = ParseCommandLine(c.Args);
+        EXPECT_FALSE(parsed.Request.has_value()) << ::testing::PrintToString(c.Args);
+        EXPECT_EQ(parsed.Error, c.Error) << ::testing::PrintToString(c.Args);
+    }
+}
+
 } // namespace
 } // namespace talvo::solver

@@ -111,8 +111,10 @@ TEST(ProblemTest, BoardFilesAreReadThroughTheGamesReader)
 
     EXPECT_NE(LoadBoard(write("short.pup", good.substr(0, 5 * 22))).Error.find("5 of the 20 lines"),
               std::string::npos);
-    EXPECT_NE(LoadBoard((dir / "missing.pup").string()).Error.find("cannot open"), std::string::npos);
-    EXPECT_NE(LoadBoard(dir.string()).Error.find("folder"), std::string::npos);
+    EXPECT_EQ(LoadBoard((dir / "missing.pup").string()).Error,
+              "cannot load a board from " + (dir / "missing.pup").string() +
+                  ": No such file or directory");
+    EXPECT_NE(LoadBoard(dir.string()).Error.find("it is a directory"), std::string::npos);
     // Opening a pipe would wait for a writer that never comes.
     ASSERT_EQ(mkfifo((dir / "pipe.pup").c_str(), 0600), 0);
     EXPECT_NE(LoadBoard((dir / "pipe.pup").string()).Error.find("not an ordinary file"),

@@ -3,7 +3,7 @@
 // window's own.
 #include "ui/AppIcon.h"
 
-#include "IconArt.h"
+#include "icons/IconArt.h"
 
 #include <QImage>
 #include <QPixmap>

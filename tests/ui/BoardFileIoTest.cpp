@@ -7,15 +7,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace talvo {
 namespace {
@@ -125,8 +129,58 @@ TEST_F(BoardFileIoTest, ASaveThatFailsNamesTheFileAndKeepsTheOldOne)
     EXPECT_TRUE(QDir(PathOf("folder.pup")).exists());
 }
 
+// A save renames its finished file over the target: over a pipe, a socket
+// or a device that would put an ordinary file in its place. Such a target
+// stays as it was, also behind a link; a link to an ordinary file is
+// followed, and the file it names gets the board.
+TEST_F(BoardFileIoTest, ASaveOntoWhatIsNotAnOrdinaryFileIsRefusedAndLeavesIt)
+{
+    const QByteArray pipe = QFile::encodeName(PathOf("pipe.pup"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(PathOf("socket.pup"));
+    ASSERT_LT(static_cast<std::size_t>(socketPath.size()), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_TRUE(QFile::link(PathOf("pipe.pup"), PathOf("to-pipe.pup")));
+
+    const struct {
+        const char *Name;
+        mode_t Kind; // what lstat must still find there
+    } cases[] = {
+        {"pipe.pup", S_IFIFO},
+        {"socket.pup", S_IFSOCK},
+        {"to-pipe.pup", S_IFLNK},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = PathOf(c.Name);
+        const auto failure = SaveBoardFile(path, LevelBoard(1));
+        EXPECT_EQ(failure, QStringLiteral("The board could not be saved to \"%1\": it is not "
+                                          "an ordinary file.")
+                               .arg(path));
+        struct stat status {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, c.Kind);
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(pipe.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    close(listener);
+
+    WriteAll(PathOf("old.pup"), QByteArray(1000, 'o'));
+    ASSERT_TRUE(QFile::link(PathOf("old.pup"), PathOf("to-old.pup")));
+    EXPECT_FALSE(SaveBoardFile(PathOf("to-old.pup"), LevelBoard(1)));
+    EXPECT_EQ(QFileInfo(PathOf("to-old.pup")).symLinkTarget(), PathOf("old.pup"));
+    EXPECT_EQ(ReadAll(PathOf("old.pup")).size(), static_cast<qsizetype>(BoardFileSize));
+}
+
 // The file system refuses the bytes half-way: the old file must survive
-// whole, which is the point of writing beside it first.
+// whole, which is the point of writing beside it first. The test process is
+// set up as the game's is, so the limit's signal does not end it.
 TEST_F(BoardFileIoTest, ASaveCutShortByTheFileSystemKeepsTheOldFile)
 {
     const QString path = PathOf("board.pup");
@@ -137,11 +191,9 @@ TEST_F(BoardFileIoTest, ASaveCutShortByTheFileSystemKeepsTheOldFile)
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit tight = saved;
     tight.rlim_cur = 100;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     const auto failure = SaveBoardFile(path, LevelBoard(1));
     setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
 
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->contains(path));

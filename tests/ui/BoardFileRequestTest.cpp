@@ -5,7 +5,7 @@
 
 #include "game/BoardFile.h"
 #include "render/BoardPainter.h"
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 #include "ui/DirectoryList.h"
 #include "ui/LoadForm.h"
 #include "ui/SaveForm.h"

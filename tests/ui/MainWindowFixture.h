@@ -5,8 +5,8 @@
 #include "FakeServices.h"
 #include "game/Board.h"
 #include "game/Levels.h"
-#include "render/BoardSurface.h"
 #include "render/CubePainter.h"
+#include "surface/BoardSurface.h"
 #include "ui/frmSolved.h"
 #include "ui/frmTalvo.h"
 

@@ -5,7 +5,7 @@
 // full run is documented in bench/README.md).
 #include "MainWindowFixture.h"
 
-#include "render/ImageCanvas.h"
+#include "surface/ImageCanvas.h"
 
 #include <QPushButton>
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -87,6 +88,22 @@ TEST(frmSolvedTest, BeepsOnEveryActivationAndOkHidesKeepingTheRequest)
     EXPECT_EQ(solved.Request(), "Solved!");
     EXPECT_EQ(dismissed.count(), 1);
     EXPECT_EQ(platform.Beeps, 2);
+}
+
+// A request may carry a path, and a path may hold anything: the label shows
+// its characters, never markup. Each text here shows nothing as rich text.
+TEST(frmSolvedTest, TheRequestLabelShowsMarkupAsPlainCharacters)
+{
+    FakePlatform platform;
+    frmSolved solved(platform, nullptr);
+    solved.SetRequest(QString());
+    const QImage empty = solved.Label1()->grab().toImage();
+    for (const QString &text : {QStringLiteral("<b></b>"), QStringLiteral("<i></i>"),
+                                QStringLiteral("<a name=\"x\"></a>")}) {
+        solved.SetRequest(text);
+        EXPECT_NE(solved.Label1()->grab().toImage(), empty) << text.toStdString();
+        EXPECT_EQ(solved.Request(), text);
+    }
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+// Streams a board file through a small buffer into the board-file reader.
+#include "game/BoardFileLoad.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
+
+namespace talvo {
+
+namespace {
+
+BoardFileRead Refused(std::string reason)
+{
+    return {std::nullopt, std::move(reason)};
+}
+
+// A look by name first, so that a directory or a device named on purpose
+// is never opened at all: opening some devices has effects of its own.
+std::string KindByName(const std::string &path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status))
+        return "it is a directory";
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return "it is not an ordinary file";
+    return {};
+}
+
+} // namespace
+
+BoardFileRead LoadBoardCells(const std::string &path, const FileOpener &openFile)
+{
+    if (path.empty())
+        return Refused("no file name was given");
+    if (std::string failure = KindByName(path); !failure.empty())
+        return Refused(std::move(failure));
+    const FileOpening opening = openFile(path);
+    if (!opening.File)
+        return Refused(opening.Failure);
+
+    BoardFileReader reader;
+    std::array<char, 4096> buffer{};
+    std::size_t total = 0;
+    for (;;) {
+        // Asking for one byte past the cap tells a file of exactly the cap
+        // from a longer one.
+        const std::size_t room = std::min(buffer.size(), MaxBoardFileBytes + 1 - total);
+        const FileRead read = opening.File->Read(buffer.data(), room);
+        if (!read.Failure.empty())
+            return Refused(read.Failure);
+        if (read.Bytes == 0)
+            break;
+        // The reader sees only bytes within the cap.
+        const std::size_t usable = std::min(read.Bytes, MaxBoardFileBytes - total);
+        total += read.Bytes;
+        if (!reader.Feed({buffer.data(), usable}))
+            return reader.Finish(); // twenty lines: the rest is never needed
+        if (total > MaxBoardFileBytes)
+            return Refused("it is too long to be a board file");
+    }
+    return reader.Finish();
+}
+
+} // namespace talvo

@@ -1,0 +1,92 @@
+// The state of a game in progress and the procedures that play it: level
+// set-up, the colour deal, the press handler and the move rules.
+#pragma once
+
+#include "game/Board.h"
+#include "game/Geometry.h"
+#include "game/Random.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace talvo {
+
+// What a call of TryMove did, so the window can paint without deciding any
+// rule itself.
+enum class MoveOutcome {
+    Refused,   // the jump rule said no; nothing changed
+    TakenBack, // the move would split the cubes and was undone
+    Moved,     // applied; paint the two cells
+    Solved,    // applied and the level is solved; repaint and show "Solved!"
+};
+
+// What a press on the board did.
+enum class PressOutcome {
+    Missed,   // on no cell (an edge line or outside the playing area)
+    Recorded, // a row below the playable ones: only ClickRow/ClickCol changed
+    Selected, // a cube became the selection
+    Move,     // an empty cell: TryMove ran, see the MoveOutcome
+};
+
+struct PressResult {
+    PressOutcome Press = PressOutcome::Missed;
+    MoveOutcome Move = MoveOutcome::Refused;
+};
+
+enum class LevelSetUp {
+    Placed,  // the layout of LevelNo is on the board
+    Done,    // LevelNo is past the last level: report "Done!" and end
+    Ignored, // LevelNo outside 1..17, which play never reaches: nothing written
+};
+
+class Game {
+public:
+    // The deal draws from the given source (the standard one when none).
+    explicit Game(std::unique_ptr<RandomSource> random = std::make_unique<StandardRandom>());
+
+    // Sets every playing cell to empty; the ring keeps its NULs.
+    void ClearBoard();
+    // Writes the layout of LevelNo and sets LevelType.
+    LevelSetUp SetUpLevel();
+    // Deals the colours of the layout just placed over its cells.
+    void ShuffleColors();
+    // ClearBoard, SetUpLevel and ShuffleColors: how every level starts.
+    LevelSetUp StartLevel();
+
+    // The press handler: maps a client-area pixel to a cell and selects or
+    // moves. Every button acts alike, so none is passed.
+    PressResult MouseDown(double x, double y);
+
+    // Jumps the selected cube to the target cell, under the jump, connectivity
+    // and solved rules. Both ends must be playing cells, else it is refused.
+    MoveOutcome TryMove();
+    // True when the cubes no longer form one group. Leaves cubea as found.
+    bool CheckSplit();
+    // True when every tested colour of LevelType stands in one straight run.
+    bool CheckSolved() const;
+
+    RandomSource &Random() { return *m_random; }
+
+    Board cubea{};
+    Board BoardCopy{};
+
+    std::int16_t LevelNo = 0;
+    std::int16_t LevelType = 0;
+    std::int16_t SelRow = 0;
+    std::int16_t SelCol = 0;
+    std::int16_t TargetRow = 0;
+    std::int16_t TargetCol = 0;
+    std::int16_t ClickRow = 0;
+    std::int16_t ClickCol = 0;
+
+    Geometry Screen;
+
+private:
+    bool HasUnmarkedNeighbour(int row, int col) const;
+    bool FindResumeCell(int &row, int &col) const;
+    bool HasRun(char colour, int length) const;
+
+    std::unique_ptr<RandomSource> m_random;
+};
+
+} // namespace talvo

@@ -1,0 +1,37 @@
+// A file opened for reading only when it is an ordinary file, then read in
+// pieces. This is the one place a load asks the operating system for a file,
+// so another system needs only another branch here.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace talvo {
+
+// What one read gave: the bytes read, 0 at the end of the file, or why
+// nothing could be read.
+struct FileRead {
+    std::size_t Bytes = 0;
+    std::string Failure; // empty when the read succeeded
+};
+
+class RegularFile {
+public:
+    virtual ~RegularFile() = default;
+    // Reads at most size bytes. Never waits for bytes that are not there
+    // yet: a file that would make it wait gives a Failure instead.
+    virtual FileRead Read(char *buffer, std::size_t size) = 0;
+};
+
+struct FileOpening {
+    std::unique_ptr<RegularFile> File;
+    std::string Failure; // set exactly when there is no file
+};
+
+// Opens the file for reading without waiting for anything, and keeps it only
+// when what was opened is an ordinary file: whatever the name showed a
+// moment before, a pipe or a device opened in its place is refused.
+FileOpening OpenRegularFile(const std::string &path);
+
+} // namespace talvo

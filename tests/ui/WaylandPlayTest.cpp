@@ -1,0 +1,74 @@
+// Level 1 to level 2 on Qt's Wayland platform, where the compositor alone
+// decides which window is active: the Solved window's Ok starts the next
+// level whether or not the focus comes back to the main window.
+#include "MainWindowFixture.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include <functional>
+
+namespace talvo {
+namespace {
+
+// Swallows the activation events of the window it watches, as if the
+// compositor kept the focus away from it.
+class ActivationBlocker final : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate)
+            return false;
+        ++Swallowed;
+        return true;
+    }
+
+    int Swallowed = 0;
+};
+
+// Everything here happens in round trips to the compositor.
+bool WaitFor(const std::function<bool()> &done)
+{
+    return QTest::qWaitFor(done, 5000);
+}
+
+TEST_F(MainWindowTest, OnWaylandOkInTheSolvedWindowStartsLevelTwo)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "wayland")
+        << "run this test with QT_QPA_PLATFORM=wayland under a compositor";
+    for (const bool focusComesBack : {true, false}) {
+        SCOPED_TRACE(focusComesBack ? "the focus comes back" : "the focus stays away");
+        window = std::make_unique<frmTalvo>(platform, messages);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ActivationBlocker blocker;
+        if (!focusComesBack)
+            window->installEventFilter(&blocker);
+
+        SolveLevelOne();
+        frmSolved &solved = window->Solved();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&solved));
+        EXPECT_EQ(solved.Request(), "Solved!");
+        EXPECT_EQ(window->game().LevelNo, 1);
+
+        QTest::mouseClick(solved.Command1(), Qt::LeftButton);
+
+        EXPECT_TRUE(WaitFor([&] { return window->game().LevelNo == 2; }));
+        EXPECT_FALSE(solved.isVisible());
+        EXPECT_TRUE(solved.Request().isEmpty());
+        const Game &game = window->game();
+        EXPECT_EQ(game.LevelType, 2);
+        EXPECT_TRUE(SameShape(game.cubea, LayoutBoard(2)));
+        EXPECT_TRUE(ShowsBoard(Picture(), game.cubea));
+        if (!focusComesBack) {
+            // Give a late activation time to arrive: it must find nothing
+            // left to serve.
+            QTest::qWait(200);
+            EXPECT_EQ(window->game().LevelNo, 2);
+        }
+        window->removeEventFilter(&blocker);
+    }
+}
+
+} // namespace
+} // namespace talvo
