@@ -140,7 +140,7 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
     for (int c = 0; c < colours; ++c)
         sum += plans[c]->Cost;
     const int first = std::max(lowest - sum, 0);
-    const int last = std::clamp(highest - sum, 0, MaxExtra + 1);
+    const int last = std::clamp(highest - sum, 0, JointCap);
     if (first >= last)
         return sum + last;
     // The colour with the fewest choices first prunes the search soonest.

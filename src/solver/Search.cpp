@@ -78,7 +78,7 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     int planned = -1; // the largest extra the moved colour's plan lists
     // The estimate if it lies in lowest..highest - 1, else highest or more.
     const auto estimate = [&](int lowest, int highest) {
-        const int last = std::clamp(highest - childSum, 0, MaxExtra + 1);
+        const int last = std::clamp(highest - childSum, 0, JointCap);
         if (std::max(lowest - childSum, 0) >= last)
             return childSum + last;
         if (planned < last - 1) {

@@ -12,8 +12,11 @@
 
 namespace talvo::solver {
 
-// How far above the independent sum the joint estimate may rise.
+// The most a run chosen for the joint estimate may cost its colour above
+// the colour's cheapest, and the most the joint estimate rises above the
+// independent sum.
 inline constexpr int MaxExtra = 2;
+inline constexpr int JointCap = MaxExtra + 1;
 
 // Every horizontal and vertical run of the shortest length (2) fits here.
 inline constexpr int MaxRuns = RegionRows * RegionCols * 2;
@@ -57,7 +60,7 @@ public:
     void Plan(const int *rows, const int *cols, ColourPlan &plan);
 
     // The sum of the colours' costs, raised by the least extra (at most
-    // MaxExtra + 1) with which one run per colour can be chosen so that no
+    // JointCap) with which one run per colour can be chosen so that no
     // two share a cell and together they form one group, as a solved
     // board's cubes do. A caller that knows the answer lies in
     // lowest..highest (a neighbour's estimate minus and plus one) saves the
