@@ -25,7 +25,7 @@ void RunDrawBoard(benchmark::State &state, const Game &game)
     QImage image = SurfaceImage();
     ImageCanvas canvas(image);
     for (auto _ : state) {
-        DrawBoard(canvas, game);
+        DrawBoard(canvas, game.cubea, game.Screen);
         benchmark::ClobberMemory();
     }
 }
@@ -86,18 +86,14 @@ BENCHMARK(BM_DrawBoardAllCubes);
 // A jump from (10, 8) over (10, 9) to (10, 10), cubea already updated.
 void BM_DrawMove(benchmark::State &state)
 {
-    Game game;
-    game.ClearBoard();
-    game.cubea[10][9] = Green;
-    game.cubea[10][10] = Red;
-    game.SelRow = 10;
-    game.SelCol = 8;
-    game.TargetRow = 10;
-    game.TargetCol = 10;
+    Board cubea = ClearedBoard();
+    cubea[10][9] = Green;
+    cubea[10][10] = Red;
+    const Geometry screen;
     QImage image = SurfaceImage();
     ImageCanvas canvas(image);
     for (auto _ : state) {
-        DrawMove(canvas, game);
+        DrawMove(canvas, cubea, screen, {10, 8}, {10, 10});
         benchmark::ClobberMemory();
     }
 }

@@ -21,8 +21,10 @@ set(CPACK_TALVO_OBJCOPY ${CMAKE_OBJCOPY})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's Wayland platform, for a native window in a Wayland session; without
-# it the game runs through Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Recommended, not needed: Qt's Wayland platform, for a native window in a
+# Wayland session (without it the game runs through Xwayland), and Qt's own
+# translations, which give its standard buttons (Yes, No, OK) the player's
+# language (without them those stay English).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

@@ -48,7 +48,7 @@ std::vector<std::string> SplitLines(std::string_view bytes)
 
 void RequireMatchesLines(const BoardFileRead &read, const std::vector<std::string> &lines)
 {
-    Require(read.Cells.has_value() == read.Reason.empty());
+    Require(read.Cells.has_value() == read.Reason.Empty());
     Require(read.Cells.has_value() == (lines.size() >= talvo::BoardFileLines));
     if (!read.Cells)
         return;
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t at = 0; at < size && reader.Feed(bytes.substr(at, piece)); at += piece) {
     }
     const BoardFileRead pieces = reader.Finish();
-    Require(pieces.Cells == whole.Cells && pieces.Reason == whole.Reason);
+    Require(pieces.Cells == whole.Cells && talvo::English(pieces.Reason) == talvo::English(whole.Reason));
 
     if (whole.Cells)
         RequireRoundTrip(*whole.Cells);

@@ -71,9 +71,10 @@ BoardFileRead BoardFileReader::Finish() const
     if (lines >= BoardFileLines)
         return {m_cells, {}};
     if (lines == 0)
-        return {std::nullopt, "the file is empty"};
-    return {std::nullopt, "the file ends after " + std::to_string(lines) + " of the " +
-                              std::to_string(BoardFileLines) + " lines of a board"};
+        return {std::nullopt, {TALVO_TEXT("talvo::BoardFile", "the file is empty"), {}}};
+    return {std::nullopt,
+            {TALVO_TEXT("talvo::BoardFile", "the file ends after %1 of the %2 lines of a board"),
+             {std::to_string(lines), std::to_string(BoardFileLines)}}};
 }
 
 BoardFileRead ReadBoardFile(std::string_view bytes)

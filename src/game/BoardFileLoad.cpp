@@ -10,21 +10,21 @@ namespace talvo {
 
 namespace {
 
-BoardFileRead Refused(std::string reason)
+BoardFileRead Refused(PlayerText reason)
 {
     return {std::nullopt, std::move(reason)};
 }
 
 // A look by name first, so that a directory or a device named on purpose
 // is never opened at all: opening some devices has effects of its own.
-std::string KindByName(const std::string &path)
+PlayerText KindByName(const std::string &path)
 {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status))
-        return "it is a directory";
+        return {TALVO_TEXT("talvo::BoardFile", "it is a directory"), {}};
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return "it is not an ordinary file";
+        return {TALVO_TEXT("talvo::BoardFile", "it is not an ordinary file"), {}};
     return {};
 }
 
@@ -33,8 +33,8 @@ std::string KindByName(const std::string &path)
 BoardFileRead LoadBoardCells(const std::string &path, const FileOpener &openFile)
 {
     if (path.empty())
-        return Refused("no file name was given");
-    if (std::string failure = KindByName(path); !failure.empty())
+        return Refused({TALVO_TEXT("talvo::BoardFile", "no file name was given"), {}});
+    if (PlayerText failure = KindByName(path); !failure.Empty())
         return Refused(std::move(failure));
     const FileOpening opening = openFile(path);
     if (!opening.File)
@@ -48,7 +48,7 @@ BoardFileRead LoadBoardCells(const std::string &path, const FileOpener &openFile
         // from a longer one.
         const std::size_t room = std::min(buffer.size(), MaxBoardFileBytes + 1 - total);
         const FileRead read = opening.File->Read(buffer.data(), room);
-        if (!read.Failure.empty())
+        if (!read.Failure.Empty())
             return Refused(read.Failure);
         if (read.Bytes == 0)
             break;
@@ -58,7 +58,8 @@ BoardFileRead LoadBoardCells(const std::string &path, const FileOpener &openFile
         if (!reader.Feed({buffer.data(), usable}))
             return reader.Finish(); // twenty lines: the rest is never needed
         if (total > MaxBoardFileBytes)
-            return Refused("it is too long to be a board file");
+            return Refused(
+                {TALVO_TEXT("talvo::BoardFile", "it is too long to be a board file"), {}});
     }
     return reader.Finish();
 }

@@ -12,9 +12,7 @@ Game::Game(std::unique_ptr<RandomSource> random)
 
 void Game::ClearBoard()
 {
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            cubea[r][c] = EmptyCell;
+    ClearPlayingCells(cubea);
 }
 
 LevelSetUp Game::SetUpLevel()
@@ -25,14 +23,7 @@ LevelSetUp Game::SetUpLevel()
         return LevelSetUp::Ignored;
 
     LevelType = LevelNo;
-    const Layout &layout = LayoutOf(LevelNo);
-    for (std::size_t i = 0; i < layout.Rows.size(); ++i) {
-        const std::string_view row = layout.Rows[i];
-        for (std::size_t j = 0; j < row.size(); ++j) {
-            if (row[j] != EmptyCell)
-                cubea[layout.Top + i][layout.Left + j] = row[j];
-        }
-    }
+    PlaceLayout(LayoutOf(LevelNo), cubea);
     return LevelSetUp::Placed;
 }
 

@@ -78,6 +78,24 @@ const Layout &LayoutOf(int level)
     return Catalogue.at(static_cast<std::size_t>(level - 1));
 }
 
+void PlaceLayout(const Layout &layout, Board &board)
+{
+    for (std::size_t i = 0; i < layout.Rows.size(); ++i) {
+        const std::string_view row = layout.Rows[i];
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            if (row[j] != EmptyCell)
+                board[layout.Top + i][layout.Left + j] = row[j];
+        }
+    }
+}
+
+Board LayoutBoard(int level)
+{
+    Board board = ClearedBoard();
+    PlaceLayout(LayoutOf(level), board);
+    return board;
+}
+
 SolvedRule SolvedRuleOf(int levelType)
 {
     if (levelType < 1 || levelType > LevelCount)

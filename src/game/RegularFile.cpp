@@ -26,7 +26,7 @@ public:
     {
         m_stream.read(buffer, static_cast<std::streamsize>(size));
         if (m_stream.bad())
-            return {0, "it could not be read"};
+            return {0, {TALVO_TEXT("talvo::BoardFile", "it could not be read"), {}}};
         return {static_cast<std::size_t>(m_stream.gcount()), {}};
     }
 
@@ -36,17 +36,18 @@ private:
 
 #else
 
-std::string ErrorText(int error)
+// The C library's message, in the language of the program's locale.
+PlayerText ErrorText(int error)
 {
-    return std::generic_category().message(error);
+    return AsIs(std::generic_category().message(error));
 }
 
-std::string KindFailure(mode_t mode)
+PlayerText KindFailure(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "it is a directory";
+        return {TALVO_TEXT("talvo::BoardFile", "it is a directory"), {}};
     if (!S_ISREG(mode))
-        return "it is not an ordinary file";
+        return {TALVO_TEXT("talvo::BoardFile", "it is not an ordinary file"), {}};
     return {};
 }
 
@@ -66,13 +67,15 @@ public:
             // The descriptor does not block, so a file that has nothing to
             // give yet (/proc/kmsg, say) ends the load here.
             if (errno == EAGAIN || errno == EWOULDBLOCK)
-                return {0, "it has no data to give without waiting"};
+                return {0, {TALVO_TEXT("talvo::BoardFile",
+                                       "it has no data to give without waiting"),
+                            {}}};
             if (errno != EINTR)
                 return {0, ErrorText(errno)};
         }
     }
 
-    std::string Kind() const
+    PlayerText Kind() const
     {
         struct stat status {};
         if (::fstat(m_descriptor, &status) != 0)
@@ -94,7 +97,7 @@ FileOpening OpenRegularFile(const std::string &path)
 {
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
-        return {nullptr, "it could not be opened"};
+        return {nullptr, {TALVO_TEXT("talvo::BoardFile", "it could not be opened"), {}}};
     return {std::make_unique<StreamFile>(std::move(stream)), {}};
 }
 
@@ -109,7 +112,7 @@ FileOpening OpenRegularFile(const std::string &path)
         return {nullptr, ErrorText(errno)};
     auto file = std::make_unique<DescriptorFile>(descriptor);
     // What was opened counts, not what the name showed before.
-    if (std::string failure = file->Kind(); !failure.empty())
+    if (PlayerText failure = file->Kind(); !failure.Empty())
         return {nullptr, std::move(failure)};
     return {std::move(file), {}};
 }

@@ -1,7 +1,6 @@
 // DrawBoard and DrawMove: the board's cells painted from cubea.
 #include "render/BoardPainter.h"
 
-#include "game/Game.h"
 #include "render/CubePainter.h"
 
 namespace talvo {
@@ -10,10 +9,9 @@ namespace {
 
 // An empty cell is blackened; a cube is painted over what the cell shows;
 // any other code leaves the cell as it is.
-void PaintCell(Canvas &canvas, const Game &game, int row, int col)
+void PaintCell(Canvas &canvas, const Board &cubea, const Geometry &g, int row, int col)
 {
-    const Geometry &g = game.Screen;
-    const char code = game.cubea[row][col];
+    const char code = cubea[row][col];
     if (code == EmptyCell)
         PaintEmptyCell(canvas, g.CellLeft(col), g.CellTop(row), g.CellSize);
     else
@@ -22,21 +20,21 @@ void PaintCell(Canvas &canvas, const Game &game, int row, int col)
 
 } // namespace
 
-void DrawBoard(Canvas &canvas, const Game &game)
+void DrawBoard(Canvas &canvas, const Board &cubea, const Geometry &screen)
 {
     for (int r = FirstShownRow; r <= LastShownRow; ++r)
         for (int c = FirstShownCol; c <= LastShownCol; ++c)
-            PaintCell(canvas, game, r, c);
+            PaintCell(canvas, cubea, screen, r, c);
 }
 
-void DrawMove(Canvas &canvas, const Game &game)
+void DrawMove(Canvas &canvas, const Board &cubea, const Geometry &g, BoardCell source,
+              BoardCell target)
 {
-    const Geometry &g = game.Screen;
     // The source is blackened whatever it holds; the target is not
     // blackened before its cube is painted.
-    PaintEmptyCell(canvas, g.CellLeft(game.SelCol), g.CellTop(game.SelRow), g.CellSize);
-    PaintCube(canvas, g.CellLeft(game.TargetCol), g.CellTop(game.TargetRow), g.CellSize,
-              g.BevelWidth, game.cubea[game.TargetRow][game.TargetCol]);
+    PaintEmptyCell(canvas, g.CellLeft(source.Col), g.CellTop(source.Row), g.CellSize);
+    PaintCube(canvas, g.CellLeft(target.Col), g.CellTop(target.Row), g.CellSize, g.BevelWidth,
+              cubea[target.Row][target.Col]);
 }
 
 } // namespace talvo

@@ -10,7 +10,7 @@ BoardLoad LoadBoard(const std::string &path)
 {
     const BoardFileRead read = LoadBoardCells(path);
     if (!read.Cells)
-        return {std::nullopt, "cannot load a board from " + path + ": " + read.Reason};
+        return {std::nullopt, "cannot load a board from " + path + ": " + English(read.Reason)};
     Board cubes{};
     PlaceBoardCells(*read.Cells, cubes);
     return {cubes, {}};

@@ -106,10 +106,7 @@ PackedState PackBoard(const Board &cubes)
 
 Board UnpackBoard(const PackedState &state)
 {
-    Board cubes{};
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            cubes[r][c] = EmptyCell;
+    Board cubes = ClearedBoard();
     std::uint64_t digits = state.Colours;
     for (int cell = 0; cell < RegionCells; ++cell) {
         if (!state.Has(cell))

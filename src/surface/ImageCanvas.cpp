@@ -70,6 +70,7 @@ void ImageCanvas::FillRect(int x1, int y1, int x2, int y2, Rgb colour)
     y2 = std::min(y2, m_height - 1);
     if (x1 > x2 || y1 > y2)
         return;
+    NoteChanged(x1, y1, x2, y2);
     const QRgb pixel = ToPixel(colour);
     // bits() once per primitive: it detaches the image if it is shared.
     uchar *line = m_image.bits() + y1 * m_stride + x1 * qsizetype{sizeof(QRgb)};
@@ -82,6 +83,31 @@ void ImageCanvas::FillRect(int x1, int y1, int x2, int y2, Rgb colour)
     }
     for (int y = y1; y <= y2; ++y, line += m_stride)
         FillSpan(reinterpret_cast<QRgb *>(line), count, pixel);
+}
+
+void ImageCanvas::NoteChanged(int x1, int y1, int x2, int y2)
+{
+    for (int i = 0; i < m_changedCount; ++i) {
+        if (m_changed[i].Touches(x1, y1, x2, y2)) {
+            m_changed[i].Add(x1, y1, x2, y2);
+            return;
+        }
+    }
+    if (m_changedCount < MaxChangedBoxes)
+        m_changed[m_changedCount++] = ChangedBox{x1, y1, x2, y2};
+    else
+        m_changed[MaxChangedBoxes - 1].Add(x1, y1, x2, y2);
+}
+
+QRegion ImageCanvas::TakeChanged()
+{
+    QRegion changed;
+    for (int i = 0; i < m_changedCount; ++i) {
+        const ChangedBox &box = m_changed[i];
+        changed += QRect(QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom));
+    }
+    m_changedCount = 0;
+    return changed;
 }
 
 } // namespace talvo

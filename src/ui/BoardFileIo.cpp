@@ -2,7 +2,9 @@
 #include "ui/BoardFileIo.h"
 
 #include "game/BoardFileLoad.h"
+#include "ui/TranslatedText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,15 +13,20 @@ namespace talvo {
 
 namespace {
 
+// The translation context of this file's messages.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(talvo::BoardFileIo)
+};
+
 BoardLoad LoadFailed(const QString &path, const QString &reason)
 {
     return {std::nullopt,
-            QStringLiteral("The board could not be loaded from \"%1\": %2.").arg(path, reason)};
+            Text::tr("The board could not be loaded from \"%1\": %2.").arg(path, reason)};
 }
 
 QString SaveFailed(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The board could not be saved to \"%1\": %2.").arg(path, reason);
+    return Text::tr("The board could not be saved to \"%1\": %2.").arg(path, reason);
 }
 
 } // namespace
@@ -28,7 +35,7 @@ BoardLoad LoadBoardFile(const QString &path)
 {
     const BoardFileRead read = LoadBoardCells(QFile::encodeName(path).toStdString());
     if (!read.Cells)
-        return LoadFailed(path, QString::fromStdString(read.Reason));
+        return LoadFailed(path, Translated(read.Reason));
     return {read.Cells, {}};
 }
 
@@ -39,9 +46,9 @@ std::optional<QString> SaveBoardFile(const QString &path, const Board &cubea)
     // followed: the file it names is the one replaced, the link stays.
     const QFileInfo target(path);
     if (target.isDir())
-        return SaveFailed(path, QStringLiteral("it is a directory"));
+        return SaveFailed(path, Text::tr("it is a directory"));
     if (target.exists() && !target.isFile())
-        return SaveFailed(path, QStringLiteral("it is not an ordinary file"));
+        return SaveFailed(path, Text::tr("it is not an ordinary file"));
 
     const std::string text = BoardFileText(cubea);
     QSaveFile file(path);

@@ -7,10 +7,12 @@
 #include "ui/DesignedPlace.h"
 #include "ui/DirectoryList.h"
 #include "ui/OuterSize.h"
+#include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -56,27 +58,23 @@ LoadForm::LoadForm(QWidget *owner)
     , m_drive1(new QComboBox(this))
     , m_dir1(new DirectoryList(this))
     , m_file1(new QListWidget(this))
-    , m_okButton(new QPushButton(QStringLiteral("&OK"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("&Cancel"), this))
+    , m_okButton(new QPushButton(tr("&OK"), this))
+    , m_cancelButton(new QPushButton(tr("&Cancel"), this))
 {
     // The title bar's close button destroys the dialog with its choices.
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Open Game File.."));
+    setWindowTitle(tr("Open Game File.."));
     setWindowIcon(AppIcon());
-    setFont(UiFont(8.25, true));
+    setFont(UiFont(DefaultPoints, true));
     UseWindowColours(*this);
 
-    m_drive1->setObjectName(QStringLiteral("Drive1"));
-    m_drive1->setGeometry(Drive1Rect);
-    m_dir1->setObjectName(QStringLiteral("Dir1"));
-    m_dir1->setGeometry(Dir1Rect);
-    m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setGeometry(File1Rect);
-    m_okButton->setObjectName(QStringLiteral("OKButton"));
-    m_okButton->setGeometry(OKButtonRect);
-    m_okButton->setDefault(true);
-    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    m_cancelButton->setGeometry(CancelButtonRect);
+    // The lists have no caption on screen; a screen reader names them.
+    PlaceControl(m_drive1, "Drive1", Drive1Rect)->setAccessibleName(tr("Drive"));
+    m_drive1->view()->setAccessibleName(tr("Drive"));
+    PlaceControl(m_dir1, "Dir1", Dir1Rect)->setAccessibleName(tr("Folders"));
+    PlaceControl(m_file1, "File1", File1Rect)->setAccessibleName(tr("Board files"));
+    PlaceControl(m_okButton, "OKButton", OKButtonRect)->setDefault(true);
+    PlaceControl(m_cancelButton, "CancelButton", CancelButtonRect);
 
     FillDrives();
     m_dir1->SetPath(QDir::currentPath());
@@ -163,9 +161,7 @@ void LoadForm::OKButton_Click()
     if (path.isEmpty())
         return;
     hide();
-    const QString request = QString::fromUtf8(LoadRequest.data(), LoadRequest.size()) +
-                            QLatin1Char(LoadSeparator) + path;
-    Q_EMIT RequestReady(request);
+    Q_EMIT RequestReady(QString::fromStdString(LabelRequest::Load(path.toStdString()).Caption()));
 }
 
 } // namespace talvo

@@ -6,6 +6,7 @@
 #include "ui/BringToFront.h"
 #include "ui/DesignedPlace.h"
 #include "ui/OuterSize.h"
+#include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
@@ -36,26 +37,23 @@ QString SaveForm::InitialName()
 SaveForm::SaveForm(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_label1(new QLabel(QStringLiteral("Save File As:"), this))
+    , m_label1(new QLabel(tr("Save File As:"), this))
     , m_filenameBox(new QLineEdit(InitialName(), this))
-    , m_okButton(new QPushButton(QStringLiteral("&OK"), this))
-    , m_cancelButton(new QPushButton(QStringLiteral("&Cancel"), this))
+    , m_okButton(new QPushButton(tr("&OK"), this))
+    , m_cancelButton(new QPushButton(tr("&Cancel"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Save Game File As.."));
+    setWindowTitle(tr("Save Game File As.."));
     setWindowIcon(AppIcon());
-    setFont(UiFont(8.25, true));
+    setFont(UiFont(DefaultPoints, true));
     UseWindowColours(*this);
 
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(Label1Rect);
-    m_filenameBox->setObjectName(QStringLiteral("FilenameBox"));
-    m_filenameBox->setGeometry(FilenameBoxRect);
-    m_okButton->setObjectName(QStringLiteral("OKButton"));
-    m_okButton->setGeometry(OKButtonRect);
-    m_okButton->setDefault(true);
-    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    m_cancelButton->setGeometry(CancelButtonRect);
+    PlaceControl(m_label1, "Label1", Label1Rect);
+    PlaceControl(m_filenameBox, "FilenameBox", FilenameBoxRect);
+    // The label above the box names it for a screen reader too.
+    m_label1->setBuddy(m_filenameBox);
+    PlaceControl(m_okButton, "OKButton", OKButtonRect)->setDefault(true);
+    PlaceControl(m_cancelButton, "CancelButton", CancelButtonRect);
 
     connect(m_okButton, &QPushButton::clicked, this, &SaveForm::OKButton_Click);
     connect(m_cancelButton, &QPushButton::clicked, this, &SaveForm::reject);
@@ -91,7 +89,7 @@ void SaveForm::closeEvent(QCloseEvent *event)
 void SaveForm::OKButton_Click()
 {
     hide();
-    Q_EMIT RequestReady(QString::fromUtf8(SaveRequest.data(), SaveRequest.size()));
+    Q_EMIT RequestReady(QString::fromStdString(LabelRequest::Save().Caption()));
 }
 
 } // namespace talvo

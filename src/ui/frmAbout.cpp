@@ -8,6 +8,7 @@
 #include "ui/Logo.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
+#include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 
@@ -40,15 +41,15 @@ constexpr QRect SysInfoRect = TwipsRect(4260, 3195, 1452, 345);
 constexpr QRect GreyLine(Twips(225), Twips(2550), Twips(5657) - Twips(225) + 1, 1);
 constexpr QRect WhiteLine(Twips(240), Twips(2565), Twips(5657) - Twips(240) + 1, 2);
 
-constexpr qreal DefaultPoints = 8.25;
 constexpr qreal DescriptionPoints = 9.75;
 
-const char *const Disclaimer =
-    "Copyright \u00a9 2026 the TALVO developers.\n"
-    "TALVO is free software under the MIT licence: you may use, copy, change "
-    "and share it. It comes without any warranty.";
+const char *const Disclaimer = QT_TRANSLATE_NOOP(
+    "talvo::frmAbout", "Copyright \u00a9 2026 the TALVO developers.\n"
+                       "TALVO is free software under the MIT licence: you may use, copy, change "
+                       "and share it. It comes without any warranty.");
 
-const char *const Unavailable = "System Information Is Unavailable At This Time";
+const char *const Unavailable =
+    QT_TRANSLATE_NOOP("talvo::frmAbout", "System Information Is Unavailable At This Time");
 
 // A DWORD as "&h" and its hexadecimal digits, from its little-endian bytes.
 // The whole value is used, not the part before a zero byte: the zero bytes
@@ -64,18 +65,14 @@ std::string DwordText(const std::string &data)
 
 QLabel *AddLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
+    auto *label = PlaceControl(new QLabel(text, parent), name, place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
 void AddLine(QWidget *parent, const QRect &place, QColor colour)
 {
-    auto *line = new QFrame(parent);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setGeometry(place);
+    auto *line = PlaceControl(new QFrame(parent), "Line1", place);
     QPalette solid = line->palette();
     solid.setColor(QPalette::Window, colour);
     line->setPalette(solid);
@@ -92,7 +89,7 @@ frmAbout::frmAbout(Platform &platform, MessageBoxes &messages, QWidget *owner)
     , m_messages(messages)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About TALVO"));
+    setWindowTitle(tr("About TALVO"));
     setWindowIcon(AppIcon());
     setFont(UiFont(DefaultPoints, false));
     QPalette white = palette();
@@ -116,9 +113,11 @@ void frmAbout::CreateControls()
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(QPixmap::fromImage(PaintLogo()));
     picIcon->setGeometry(QRect(LogoPlace, picIcon->pixmap().size()));
+    // The logo is the product's name, the same in every language.
+    picIcon->setAccessibleName(QStringLiteral("TALVO"));
 
     QLabel *description = AddLabel(this, "lblDescription",
-                                   QStringLiteral("Addictive Puzzle Game"), DescriptionRect);
+                                   tr("Addictive Puzzle Game"), DescriptionRect);
     description->setFont(UiFont(DescriptionPoints, false));
     FitTextToBox(*description);
 
@@ -127,19 +126,15 @@ void frmAbout::CreateControls()
     AddLine(this, GreyLine, QColor(128, 128, 128));
     AddLine(this, WhiteLine, Qt::white);
 
-    QLabel *disclaimer = AddLabel(this, "lblDisclaimer", QString::fromUtf8(Disclaimer),
-                                  DisclaimerRect);
+    QLabel *disclaimer = AddLabel(this, "lblDisclaimer", tr(Disclaimer), DisclaimerRect);
     FitTextToBox(*disclaimer);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(OkRect);
+    auto *ok = PlaceControl(new QPushButton(tr("OK"), this), "cmdOK", OkRect);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    sysInfo->setGeometry(SysInfoRect);
+    auto *sysInfo = PlaceControl(new QPushButton(tr("&System Info..."), this),
+                                 "cmdSysInfo", SysInfoRect);
     connect(sysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }
 
@@ -147,7 +142,7 @@ void frmAbout::CreateControls()
 void frmAbout::Form_Load()
 {
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TALVO_VERSION));
-    m_lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    m_lblVersion->setText(tr("Version %1.%2.%3")
                               .arg(version.majorVersion())
                               .arg(version.minorVersion())
                               .arg(version.microVersion()));
@@ -176,7 +171,7 @@ void frmAbout::StartSysInfo()
         if (m_platform.FileExists(program) && m_platform.StartProgram(program))
             return;
     }
-    m_messages.Inform(this, QStringLiteral("TALVO"), QString::fromLatin1(Unavailable));
+    m_messages.Inform(this, QStringLiteral("TALVO"), tr(Unavailable));
 }
 
 bool frmAbout::GetKeyValue(RegistryRoot root, const std::string &keyPath,

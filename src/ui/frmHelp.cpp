@@ -8,13 +8,14 @@
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
 #include "ui/FitText.h"
+#include "ui/PaintExposed.h"
+#include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
 
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPalette>
 
 namespace talvo {
@@ -24,9 +25,6 @@ namespace {
 // The restored window, in twips from the screen's top-left.
 constexpr QRect RestoredTwips = TwipsRect(1080, 2085, 8400, 6585);
 
-constexpr qreal DefaultPoints = 8.25;
-constexpr qreal LargePoints = 12;
-
 struct LabelLayout {
     const char *Name;
     const char *Caption;
@@ -34,24 +32,39 @@ struct LabelLayout {
     bool Large;                   // 12 point rule text, else the window's font
 };
 
+// The marks that name the cube and the cell of the two examples.
+//: The mark under cube A of an example; its spaces cover the cells to its right.
+constexpr const char *MarkA = QT_TRANSLATE_NOOP("talvo::frmHelp", "A.                   ");
+//: The mark in the empty cell B of an example.
+constexpr const char *MarkB = QT_TRANSLATE_NOOP("talvo::frmHelp", "B.");
+
 // In reading order. The captions are exact, trailing spaces included: the
 // "A." marks are 21 characters wide.
 constexpr LabelLayout Labels[] = {
-    {"Label1", "The object is to get all the cubes of the same color together.", 480, 120, 7335,
-     375, true},
-    {"Label2", "Cubes move by jumping up, down, left or right over another cube.", 360, 1920,
-     7935, 375, true},
-    {"Label7", "B.", 3960, 2640, 3495, 255, false},
-    {"Label6", "A.                   ", 2040, 3120, 3495, 255, false},
-    {"Label8", "Example: Cube A can jump to point B. ", 1200, 3480, 6975, 255, false},
-    {"Label9", "B.", 8160, 4440, 975, 255, false},
-    {"Label3", "These cubes are broken and not allowed.", 2160, 4680, 1935, 735, false},
-    {"Label10", "A.                   ", 5640, 5040, 3495, 255, false},
-    {"Label11", "Example: Cube A cannot jump to point B. ", 4680, 5400, 3495, 255, false},
+    {"Label1",
+     QT_TRANSLATE_NOOP("talvo::frmHelp",
+                       "The object is to get all the cubes of the same color together."),
+     480, 120, 7335, 375, true},
+    {"Label2",
+     QT_TRANSLATE_NOOP("talvo::frmHelp",
+                       "Cubes move by jumping up, down, left or right over another cube."),
+     360, 1920, 7935, 375, true},
+    {"Label7", MarkB, 3960, 2640, 3495, 255, false},
+    {"Label6", MarkA, 2040, 3120, 3495, 255, false},
+    {"Label8", QT_TRANSLATE_NOOP("talvo::frmHelp", "Example: Cube A can jump to point B. "),
+     1200, 3480, 6975, 255, false},
+    {"Label9", MarkB, 8160, 4440, 975, 255, false},
+    {"Label3", QT_TRANSLATE_NOOP("talvo::frmHelp", "These cubes are broken and not allowed."),
+     2160, 4680, 1935, 735, false},
+    {"Label10", MarkA, 5640, 5040, 3495, 255, false},
+    {"Label11", QT_TRANSLATE_NOOP("talvo::frmHelp", "Example: Cube A cannot jump to point B. "),
+     4680, 5400, 3495, 255, false},
     {"Label5",
-     "No move can be made that will \"break\" up the cubes. All cubes must stay connected.",
+     QT_TRANSLATE_NOOP("talvo::frmHelp", "No move can be made that will \"break\" up the cubes. "
+                                         "All cubes must stay connected."),
      240, 5640, 3975, 1215, true},
-    {"Label4", "A  cube can never jump over a hole.", 4560, 5880, 4335, 375, true},
+    {"Label4", QT_TRANSLATE_NOOP("talvo::frmHelp", "A  cube can never jump over a hole."), 4560,
+     5880, 4335, 375, true},
 };
 
 // The picture grid: 600-twip cells, the cell of column c, row r at
@@ -85,7 +98,7 @@ frmHelp::frmHelp(QWidget *parent)
     , m_picture(RestoredTwips.size(), QImage::Format_RGB32)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Talvo Help"));
+    setWindowTitle(tr("Talvo Help"));
     setWindowIcon(AppIcon());
     setFont(UiFont(DefaultPoints, true));
     // The page reads like a document, so it takes the desktop's colours for
@@ -95,6 +108,9 @@ frmHelp::frmHelp(QWidget *parent)
     setAttribute(Qt::WA_StaticContents);
     setGeometry(RestoredTwips);
 
+    setAccessibleDescription(
+        tr("Pictures of coloured cubes show the goal, a jump that is allowed, two cubes "
+           "that are broken apart and a jump that a hole blocks."));
     CreateLabels();
     Form_Load();
 }
@@ -102,14 +118,19 @@ frmHelp::frmHelp(QWidget *parent)
 void frmHelp::CreateLabels()
 {
     for (const LabelLayout &layout : Labels) {
-        auto *label = new QLabel(QString::fromLatin1(layout.Caption), this);
-        label->setObjectName(QString::fromLatin1(layout.Name));
-        label->setGeometry(TwipsRect(layout.Left, layout.Top, layout.Width, layout.Height));
+        auto *label = PlaceControl(new QLabel(tr(layout.Caption), this),
+                                   layout.Name,
+                                   TwipsRect(layout.Left, layout.Top, layout.Width, layout.Height));
         if (layout.Large)
             label->setFont(UiFont(LargePoints, true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(true);
         FitTextToBox(*label);
+        // A screen reader says what the marks stand for, not the letters.
+        if (layout.Caption == MarkA)
+            label->setAccessibleName(tr("Cube A"));
+        else if (layout.Caption == MarkB)
+            label->setAccessibleName(tr("Point B"));
     }
 }
 
@@ -137,10 +158,7 @@ void frmHelp::ShowModeless()
 // Copies the stored picture; the labels are widgets of their own.
 void frmHelp::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    const QRect exposed = event->rect() & m_picture.rect();
-    if (!exposed.isEmpty())
-        painter.drawImage(exposed.topLeft(), m_picture, exposed);
+    PaintExposed(*this, *event, m_picture);
 }
 
 } // namespace talvo

@@ -1,10 +1,12 @@
 // The "Solved" window: its controls, its beep on activation and its Ok.
 #include "ui/frmSolved.h"
 
+#include "game/Request.h"
 #include "platform/Platform.h"
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
 #include "ui/OuterSize.h"
+#include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 
@@ -28,22 +30,20 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
     : QWidget(owner, Qt::Window)
     , m_platform(platform)
     , m_label1(new QLabel(this))
-    , m_command1(new QPushButton(QStringLiteral("Ok"), this))
+    , m_command1(new QPushButton(tr("Ok"), this))
 {
-    setWindowTitle(QStringLiteral("Solved"));
+    setWindowTitle(tr("Solved"));
     setWindowIcon(SolvedIcon());
-    setFont(UiFont(8.25, true));
+    setFont(UiFont(DefaultPoints, true));
 
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(Label1Rect);
-    m_label1->setFont(UiFont(12, true));
+    PlaceControl(m_label1, "Label1", Label1Rect);
+    m_label1->setFont(UiFont(LargePoints, true));
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The caption carries requests, and a request may carry a path that
     // looks like markup: it is shown as the characters it holds.
     m_label1->setTextFormat(Qt::PlainText);
 
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(Command1Rect);
+    PlaceControl(m_command1, "Command1", Command1Rect);
     connect(m_command1, &QPushButton::clicked, this, &frmSolved::HideByPlayer);
 
     const QRect controls = Label1Rect | Command1Rect;
@@ -56,12 +56,22 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
 
 QString frmSolved::Request() const
 {
-    return m_label1->text();
+    return m_request;
 }
 
+// The label shows the request; "Solved!", the one a player sees, in the
+// player's language. The request itself stays as written, so the main
+// window understands it in every language.
 void frmSolved::SetRequest(const QString &text)
 {
-    m_label1->setText(text);
+    m_request = text;
+    const bool solved = LabelRequest::Parse(text.toStdString()).Kind == talvo::Request::NextLevel;
+    m_label1->setText(solved ? tr("Solved!") : text);
+}
+
+void frmSolved::SetRequest(const LabelRequest &request)
+{
+    SetRequest(QString::fromStdString(request.Caption()));
 }
 
 void frmSolved::ShowModeless()

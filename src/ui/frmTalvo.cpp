@@ -43,7 +43,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages,
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
-    setFont(UiFont(8.25, true));
+    setFont(UiFont(DefaultPoints, true));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
@@ -79,12 +79,12 @@ void frmTalvo::CreateMenu()
         connect(action, &QAction::triggered, this, run);
         return action;
     };
-    loadx = command(QStringLiteral("&Load"), &frmTalvo::ShowLoadForm);
-    savex = command(QStringLiteral("&Save"), &frmTalvo::ShowSaveForm);
-    newx = command(QStringLiteral("&New"), &frmTalvo::AskNewGame);
-    helpx = command(QStringLiteral("&Help"), &frmTalvo::ShowHelp);
-    aboutx = command(QStringLiteral("&About"), &frmTalvo::ShowAbout);
-    quitx = command(QStringLiteral("&Quit"), &frmTalvo::EndProgram);
+    loadx = command(tr("&Load"), &frmTalvo::ShowLoadForm);
+    savex = command(tr("&Save"), &frmTalvo::ShowSaveForm);
+    newx = command(tr("&New"), &frmTalvo::AskNewGame);
+    helpx = command(tr("&Help"), &frmTalvo::ShowHelp);
+    aboutx = command(tr("&About"), &frmTalvo::ShowAbout);
+    quitx = command(tr("&Quit"), &frmTalvo::EndProgram);
     // Nothing in the program shows or enables these three.
     for (QAction *hidden : {loadx, savex, newx}) {
         hidden->setVisible(false);
@@ -144,9 +144,9 @@ void frmTalvo::MouseDown(QPointF position)
         return;
     switch (result.Move) {
     case MoveOutcome::Moved:
-        DrawMove(m_surface.canvas(), m_game);
-        RepaintCell(m_game.SelRow, m_game.SelCol);
-        RepaintCell(m_game.TargetRow, m_game.TargetCol);
+        DrawMove(m_surface.canvas(), m_game.cubea, m_game.Screen,
+                 {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol});
+        ShowChanges();
         break;
     case MoveOutcome::Solved:
         ShowSolved();
@@ -163,7 +163,8 @@ void frmTalvo::HandleActivation()
 {
     if (m_ended)
         return;
-    switch (ClassifyRequest(m_solved->Request().toStdString())) {
+    const LabelRequest request = LabelRequest::Parse(m_solved->Request().toStdString());
+    switch (request.Kind) {
     case Request::NextLevel:
         m_solved->SetRequest(QString());
         ++m_game.LevelNo;
@@ -174,8 +175,10 @@ void frmTalvo::HandleActivation()
         SaveGameFile();
         break;
     case Request::Load:
-        // LoadGameFile takes the path from the request and empties it.
-        LoadGameFile();
+        // Served once: a message box re-activates this window when it
+        // closes, and by then the request must be gone.
+        m_solved->SetRequest(QString());
+        LoadGameFile(QString::fromStdString(request.Path));
         break;
     case Request::None:
         break;
@@ -187,38 +190,40 @@ void frmTalvo::HandleActivation()
 void frmTalvo::StartLevel()
 {
     if (m_game.StartLevel() == LevelSetUp::Done) {
-        m_messages.Inform(this, QStringLiteral("TALVO"), QStringLiteral("Done!"));
+        m_messages.Inform(this, QStringLiteral("TALVO"), tr("Done!"));
         EndProgram();
         return;
     }
     RedrawBoard();
 }
 
+// Every change of level or of the cubes on the board comes this way; a
+// move does not, and changes nothing that the description says.
 void frmTalvo::RedrawBoard()
 {
-    DrawBoard(m_surface.canvas(), m_game);
-    m_board->update();
+    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen);
+    ShowChanges();
+    m_board->Describe(m_game.LevelNo, m_game.cubea);
 }
 
-// An empty cell is painted up to its far edge, the first pixel row and
-// column of the next cell included.
-void frmTalvo::RepaintCell(int row, int col)
+// Asks for what the surface changed to be copied to the screen, and for no
+// more: after a move, its two cells, not the board.
+void frmTalvo::ShowChanges()
 {
-    const Geometry &g = m_game.Screen;
-    m_board->update(g.CellLeft(col), g.CellTop(row), g.CellSize + 1, g.CellSize + 1);
+    m_board->update(m_surface.TakeChanged());
 }
 
 void frmTalvo::ShowSolved()
 {
     RedrawBoard();
-    m_solved->SetRequest(QString::fromUtf8(SolvedRequest.data(), SolvedRequest.size()));
+    m_solved->SetRequest(LabelRequest::NextLevel());
     m_solved->ShowModeless();
 }
 
 // New: the current level again with a fresh deal, after a question.
 void frmTalvo::AskNewGame()
 {
-    if (m_messages.AskYesNo(this, QStringLiteral("New"), QStringLiteral("Start a new game?")))
+    if (m_messages.AskYesNo(this, tr("New"), tr("Start a new game?")))
         StartLevel();
 }
 
@@ -294,13 +299,8 @@ void frmTalvo::SaveGameFile()
 }
 
 // A "load" request: replaces the board from the file the request names.
-void frmTalvo::LoadGameFile()
+void frmTalvo::LoadGameFile(const QString &path)
 {
-    const QString path =
-        QString::fromStdString(std::string(LoadPathOf(m_solved->Request().toStdString())));
-    // The request is served once: a message box re-activates this window
-    // when it closes, and by then the request must be gone.
-    m_solved->SetRequest(QString());
     const BoardLoad load = LoadBoardFile(path);
     if (!load.Cells) {
         // The board stays exactly as it was.

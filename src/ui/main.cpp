@@ -3,9 +3,11 @@
 #include "platform/ProcessSetup.h"
 #include "ui/FirstPaintExit.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translations.h"
 #include "ui/frmTalvo.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -16,6 +18,8 @@ int main(int argc, char **argv)
     // Names the desktop entry, so the window gets the program's icon on
     // Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVO_APP_ID));
+    // Before anything that shows a text.
+    talvo::InstallTranslations(app, QLocale::system().uiLanguages());
 
     const std::unique_ptr<talvo::Platform> platform = talvo::CreateSystemPlatform();
     talvo::QtMessageBoxes messages;

@@ -57,7 +57,7 @@ solved_drawn() { [[ $(pixel $((WX + 5)) $((WY + 5))) != 000000 ]]; }
 
 find_window Solved
 wait_for_screen 10 "the Solved window to be drawn" solved_drawn
-click_at $((WX + 24 + 36)) $((WY + 80 + 20))
+click_solved_ok "$WX" "$WY"
 
 wait_for_screen 10 "level 2's layout" shows_layout 8:9 8:10 8:11 8:12 9:10 9:11
 if xdotool search --onlyvisible --name '^Solved$' >/dev/null; then

@@ -35,7 +35,7 @@ read_board() {
             echo "$(($(cell_x "$c") - BX)),$(($(cell_y "$r") - BY)) $r $c"
         done
     done >"$work/points"
-    convert "$shot" -crop "494x320+$BX+$BY" +repage txt:- |
+    convert "$shot" -crop "${BOARD_WIDTH}x$BOARD_HEIGHT+$BX+$BY" +repage txt:- |
         awk -v want="$want" -v out="$work/board.pup" '
         BEGIN {
             code["C20000"] = "R"; code["00C200"] = "G"; code["0000C2"] = "B"
@@ -94,7 +94,7 @@ for level in $(seq 1 16); do
     done
     eval "$(xdotool getwindowgeometry --shell "$solved_id")"
     sleep 0.2
-    click_at $((X + 24 + 36)) $((Y + 80 + 20))
+    click_solved_ok "$X" "$Y"
     deadline=$((SECONDS + 20))
     while [[ -n "$(window_titled Solved)" ]]; do
         ((SECONDS < deadline)) || fail "the Solved window stayed open after Ok on level $level"

@@ -3,6 +3,13 @@
 # Source it after setting $shot (the working screenshot) and $failure_shot
 # (where a failure leaves its picture of the screen).
 
+# The board's cell geometry and the Solved window's Ok button, as the
+# program lays them out: CELL_SIZE, LEFT_OFFSET, TOP_OFFSET, BOARD_WIDTH,
+# BOARD_HEIGHT, SOLVED_OK_X, SOLVED_OK_Y.
+layout=$("${TALVO_E2E_LAYOUT:?TALVO_E2E_LAYOUT names no layout printer}") ||
+    { echo "FAIL: the layout printer did not run" >&2; exit 1; }
+eval "$layout"
+
 fail() {
     echo "FAIL: $*" >&2
     if timeout 10 import -window root "$failure_shot" 2>/dev/null; then
@@ -51,13 +58,16 @@ click_at() {
 # A cell's centre on the screen, from the board's top-left corner BX, BY;
 # row 5 shows only its lower part, so its sample point sits lower, still on
 # the face.
-cell_x() { echo $((BX + 29 * $1 - 116 + 14)); }
+cell_x() { echo $((BX + CELL_SIZE * $1 + LEFT_OFFSET + CELL_SIZE / 2)); }
 cell_y() {
-    local y=$((29 * $1 - 160 + 14))
+    local y=$((CELL_SIZE * $1 + TOP_OFFSET + CELL_SIZE / 2))
     ((y < 5)) && y=5
     echo $((BY + y))
 }
 click_cell() { click_at "$(cell_x "$2")" "$(cell_y "$1")"; }
+
+# Presses Ok in the Solved window whose client area starts at $1, $2.
+click_solved_ok() { click_at $(($1 + SOLVED_OK_X)) $(($2 + SOLVED_OK_Y)); }
 
 # The board starts at the first black pixel row of the window's client
 # area below the menu bar (cell 5, 4 is empty on every level).

@@ -70,7 +70,7 @@ TEST_F(BoardFileLoadTest, TheCapRefusesOnlyFilesLongerThanIt)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
         const BoardFileRead read = LoadBoardCells(Write("board.pup", c.Bytes));
-        EXPECT_EQ(read.Reason, c.Reason);
+        EXPECT_EQ(English(read.Reason), c.Reason);
         ASSERT_EQ(read.Cells.has_value(), *c.Reason == '\0');
     }
     const BoardFileRead full = LoadBoardCells(Write("board.pup", FileOfSize(MaxBoardFileBytes)));
@@ -104,7 +104,7 @@ TEST_F(BoardFileLoadTest, WhatIsSwappedInBeforeTheOpenIsRefusedWithoutWaiting)
         };
         const BoardFileRead read = LoadBoardCells(path, swapThenOpen);
         EXPECT_FALSE(read.Cells);
-        EXPECT_EQ(read.Reason, c.Reason);
+        EXPECT_EQ(English(read.Reason), c.Reason);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(BoardFileLoadTest, AReadThatCannotGoOnEndsTheLoad)
         FileRead Read(char *buffer, std::size_t size) override
         {
             if (m_gave)
-                return {0, "it has no data to give without waiting"};
+                return {0, {TALVO_TEXT("Test", "it has no data to give without waiting"), {}}};
             m_gave = true;
             const std::size_t bytes = std::min(size, BoardLine.size());
             BoardLine.copy(buffer, bytes);
@@ -132,7 +132,7 @@ TEST_F(BoardFileLoadTest, AReadThatCannotGoOnEndsTheLoad)
         return FileOpening{std::make_unique<HalfReadyFile>(), {}};
     });
     EXPECT_FALSE(read.Cells);
-    EXPECT_EQ(read.Reason, "it has no data to give without waiting");
+    EXPECT_EQ(English(read.Reason), "it has no data to give without waiting");
 }
 
 } // namespace

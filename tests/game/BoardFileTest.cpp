@@ -84,8 +84,8 @@ TEST(BoardFileRoundTrip, ReadingWhatWasWrittenGivesTheSameBoard)
 {
     const Board board = MixedBoard();
     const BoardFileRead read = ReadBoardFile(BoardFileText(board));
-    ASSERT_TRUE(read.Cells) << read.Reason;
-    EXPECT_TRUE(read.Reason.empty());
+    ASSERT_TRUE(read.Cells) << English(read.Reason);
+    EXPECT_TRUE(read.Reason.Empty());
 
     Board loaded{};
     PlaceBoardCells(*read.Cells, loaded);
@@ -160,8 +160,8 @@ TEST(BoardFileRead, ReadsEveryLineAsTheRowItHolds)
     for (const ReadCase &test : ReadCases) {
         SCOPED_TRACE(test.Name);
         const BoardFileRead read = ReadBoardFile(test.Bytes);
-        ASSERT_TRUE(read.Cells) << read.Reason;
-        EXPECT_TRUE(read.Reason.empty());
+        ASSERT_TRUE(read.Cells) << English(read.Reason);
+        EXPECT_TRUE(read.Reason.Empty());
         EXPECT_EQ(RowsOf(*read.Cells), test.Rows);
     }
 }
@@ -205,7 +205,8 @@ TEST(BoardFileRead, KeepsOnlyTheCellsOfAnEndlessLine)
     BoardFileReader reader;
     for (int i = 0; i < 256; ++i)
         ASSERT_TRUE(reader.Feed(piece));
-    EXPECT_EQ(reader.Finish().Reason, "the file ends after 1 of the 20 lines of a board");
+    EXPECT_EQ(English(reader.Finish().Reason),
+              "the file ends after 1 of the 20 lines of a board");
 
     reader.Feed(Crlf + Lines(Filled(Stars, 19)));
     const BoardFileRead read = reader.Finish();
@@ -230,7 +231,7 @@ TEST(BoardFileRead, RejectsAFileOfFewerThanTwentyLines)
         SCOPED_TRACE(testing::PrintToString(test.Bytes.substr(0, 30)));
         const BoardFileRead read = ReadBoardFile(test.Bytes);
         EXPECT_FALSE(read.Cells);
-        EXPECT_EQ(read.Reason, test.Reason);
+        EXPECT_EQ(English(read.Reason), test.Reason);
     }
 }
 

@@ -1,6 +1,6 @@
 // The solved rule of every level: each tested colour in one straight run.
-#include "BoardText.h"
 #include "game/Game.h"
+#include "support/BoardText.h"
 
 #include <gtest/gtest.h>
 

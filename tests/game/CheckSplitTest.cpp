@@ -1,6 +1,7 @@
 // The connectivity rule: the fill, its start cell, and the undo of a split.
-#include "BoardText.h"
 #include "game/Game.h"
+#include "support/BoardText.h"
+#include "support/GroupCount.h"
 
 #include <gtest/gtest.h>
 
@@ -86,36 +87,6 @@ TEST(CheckSplit, CubesOnAllFourEdges)
     EXPECT_TRUE(game.CheckSplit());
 }
 
-// Counts groups of cubes by a plain breadth-first search, as an independent
-// account of the rule.
-int GroupCount(const Board &board)
-{
-    std::vector<bool> seen(GridSize * GridSize, false);
-    std::vector<std::pair<int, int>> queue;
-    int groups = 0;
-    for (int r = 1; r <= 20; ++r) {
-        for (int c = 1; c <= 20; ++c) {
-            if (!IsCube(board[r][c]) || seen[r * GridSize + c])
-                continue;
-            ++groups;
-            queue.assign(1, {r, c});
-            seen[r * GridSize + c] = true;
-            while (!queue.empty()) {
-                const auto [qr, qc] = queue.back();
-                queue.pop_back();
-                for (const auto &[nr, nc] : {std::pair{qr - 1, qc}, std::pair{qr + 1, qc},
-                                             std::pair{qr, qc - 1}, std::pair{qr, qc + 1}}) {
-                    if (IsCube(board[nr][nc]) && !seen[nr * GridSize + nc]) {
-                        seen[nr * GridSize + nc] = true;
-                        queue.push_back({nr, nc});
-                    }
-                }
-            }
-        }
-    }
-    return groups;
-}
-
 TEST(CheckSplit, AgreesWithAGroupCountOnRandomBoards)
 {
     // Boards of cubes and "*" only, from sparse to dense, so both answers
@@ -131,7 +102,7 @@ TEST(CheckSplit, AgreesWithAGroupCountOnRandomBoards)
             for (int c = 1; c <= 20; ++c)
                 if (engine() % 100 < density)
                     game.cubea[r][c] = CubeColours[engine() % 5];
-        const bool expected = GroupCount(game.cubea) > 1;
+        const bool expected = test::GroupCount(game.cubea) > 1;
         ASSERT_EQ(game.CheckSplit(), expected) << test::Text(game.cubea);
         ++(expected ? splits : whole);
     }

@@ -1,6 +1,6 @@
 // The board, the game-state fields and the cell-to-pixel rule.
-#include "BoardText.h"
 #include "game/Game.h"
+#include "support/BoardText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The level catalogue as laid out on the board, and the end of the levels.
-#include "BoardText.h"
-#include "FixedRandom.h"
 #include "game/Game.h"
 #include "game/Levels.h"
+#include "support/BoardText.h"
+#include "support/FixedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(Levels, EveryLayoutIsPlacedAsDesigned)
         const std::size_t colourCount = 2 + (n - 1) % 4;
         const std::size_t perColour = 2 + (n - 1) / 4;
         ASSERT_EQ(level.colours.size(), colourCount);
-        Board expected = test::Cleared();
+        Board expected = ClearedBoard();
         Cell first{99, 99}, last{0, 0};
         std::size_t placed = 0;
         for (std::size_t i = 0; i < colourCount; ++i) {
@@ -209,7 +209,7 @@ TEST(Levels, StartingLevelSeventeenClearsTheBoardAndReportsDone)
     game.LevelNo = 17;
     EXPECT_EQ(game.StartLevel(), LevelSetUp::Done);
 
-    EXPECT_EQ(test::Text(game.cubea), test::Text(test::Cleared()));
+    EXPECT_EQ(test::Text(game.cubea), test::Text(ClearedBoard()));
     EXPECT_EQ(game.LevelType, 16);
     EXPECT_EQ(source.Draws(), drawsForSixteen);
 }
@@ -226,7 +226,7 @@ TEST(Levels, LevelOneIsSolvedByOneJump)
 
     EXPECT_EQ(game.TryMove(), MoveOutcome::Solved);
 
-    Board expected = test::Cleared();
+    Board expected = ClearedBoard();
     test::Place(expected, 10, 9, {"*GR", "*GR"});
     EXPECT_EQ(test::Text(game.cubea), test::Text(expected));
 }

@@ -1,6 +1,6 @@
 // The press handler: which cell a pixel hits and what a press on it does.
-#include "BoardText.h"
 #include "game/Game.h"
+#include "support/BoardText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The colour deal and the random source it draws from.
-#include "BoardText.h"
-#include "CountingRandom.h"
-#include "FixedRandom.h"
 #include "game/Game.h"
+#include "support/BoardText.h"
+#include "support/CountingRandom.h"
+#include "support/FixedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ TEST(ShuffleColors, FixedSourcesGiveTheDealsWorkedOutByHand)
         deal.game.LevelNo = 3;
         deal.game.StartLevel();
 
-        Board expected = test::Cleared();
+        Board expected = ClearedBoard();
         test::Place(expected, 8, 9, k.deal);
         EXPECT_EQ(test::Text(deal.game.cubea), test::Text(expected));
         EXPECT_EQ(deal.source->Draws(), 80);
@@ -171,7 +171,7 @@ TEST(StandardRandom, FirstDealForAFixedSeedIsPinned)
     game.LevelNo = 16;
     game.StartLevel();
 
-    Board expected = test::Cleared();
+    Board expected = ClearedBoard();
     test::Place(expected, 8, 5,
                 {
                     "****G***Y****",

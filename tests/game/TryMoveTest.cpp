@@ -1,6 +1,6 @@
 // The jump rule of a move and what an accepted move does to the board.
-#include "BoardText.h"
 #include "game/Game.h"
+#include "support/BoardText.h"
 
 #include <gtest/gtest.h>
 

@@ -37,7 +37,7 @@ TEST(DrawBoard, EmptyBoardFillsRowsFiveToTwentyByColumnsFourToTwentyRowByRow)
     Game game;
     game.ClearBoard();
     RecordingCanvas canvas;
-    DrawBoard(canvas, game);
+    DrawBoard(canvas, game.cubea, game.Screen);
 
     std::vector<Primitive> want;
     for (int r = 5; r <= 20; ++r)
@@ -59,7 +59,7 @@ TEST(DrawBoard, NeverPaintsRowsOneToFourOrColumnsOneToThree)
                 if (r <= 4 || c <= 3)
                     game.cubea[r][c] = code;
         RecordingCanvas canvas;
-        DrawBoard(canvas, game);
+        DrawBoard(canvas, game.cubea, game.Screen);
         EXPECT_TRUE(canvas.Calls.empty());
     }
 }
@@ -74,7 +74,7 @@ TEST(DrawBoard, PaintsCubesAndEmptyCellsInScanOrderAndSkipsOtherCodes)
     game.cubea[7][6] = '!';
     game.cubea[20][20] = 'P';
     RecordingCanvas canvas;
-    DrawBoard(canvas, game);
+    DrawBoard(canvas, game.cubea, game.Screen);
 
     std::vector<Primitive> want = CubeAt(6, 9, 'G');
     want.push_back(EmptyCellAt(7, 4));
@@ -83,18 +83,16 @@ TEST(DrawBoard, PaintsCubesAndEmptyCellsInScanOrderAndSkipsOtherCodes)
 }
 
 // A move from (9, 6) over (9, 7) to (9, 8), with cubea already updated.
-Game GameAfterMove(char sourceCode, char targetCode)
+constexpr BoardCell Source{9, 6};
+constexpr BoardCell Target{9, 8};
+
+Board AfterMove(char sourceCode, char targetCode)
 {
-    Game game;
-    game.ClearBoard();
-    game.SelRow = 9;
-    game.SelCol = 6;
-    game.TargetRow = 9;
-    game.TargetCol = 8;
-    game.cubea[9][6] = sourceCode;
-    game.cubea[9][7] = 'B';
-    game.cubea[9][8] = targetCode;
-    return game;
+    Board board = ClearedBoard();
+    board[9][6] = sourceCode;
+    board[9][7] = 'B';
+    board[9][8] = targetCode;
+    return board;
 }
 
 TEST(DrawMove, BlackensTheSourceWhateverItHoldsThenPaintsTheTargetCube)
@@ -102,7 +100,7 @@ TEST(DrawMove, BlackensTheSourceWhateverItHoldsThenPaintsTheTargetCube)
     for (char source : {'*', 'R'}) {
         SCOPED_TRACE(source);
         RecordingCanvas canvas;
-        DrawMove(canvas, GameAfterMove(source, 'Y'));
+        DrawMove(canvas, AfterMove(source, 'Y'), Geometry{}, Source, Target);
         std::vector<Primitive> want{EmptyCellAt(9, 6)};
         Append(want, CubeAt(9, 8, 'Y'));
         EXPECT_EQ(canvas.Calls, want);
@@ -115,7 +113,7 @@ TEST(DrawMove, PaintsOnlyTheSourceWhenTheTargetHoldsNoCube)
     for (char target : {'*', 'y', ' ', '\0'}) {
         SCOPED_TRACE(static_cast<int>(target));
         RecordingCanvas canvas;
-        DrawMove(canvas, GameAfterMove('*', target));
+        DrawMove(canvas, AfterMove('*', target), Geometry{}, Source, Target);
         const std::vector<Primitive> want{EmptyCellAt(9, 6)};
         EXPECT_EQ(canvas.Calls, want);
     }

@@ -244,10 +244,7 @@ TEST(MoveRulesTest, CutCubesAgreeWithTheCoreOnCraftedShapes)
         {"R*R*", "RRRR", "**R*", "**R*"},
     };
     for (const auto &shape : shapes) {
-        Board board{};
-        for (int r = FirstCell; r <= LastCell; ++r)
-            for (int c = FirstCell; c <= LastCell; ++c)
-                board[r][c] = EmptyCell;
+        Board board = ClearedBoard();
         for (std::size_t i = 0; i < shape.size(); ++i)
             for (std::size_t j = 0; j < shape[i].size(); ++j)
                 board[9 + i][9 + j] = shape[i][j];
@@ -262,10 +259,7 @@ TEST(MoveRulesTest, CutCubesAgreeWithTheCoreOnCraftedShapes)
 // column 3 is no move for a player, a jump into column 20 is.
 TEST(MoveRulesTest, JumpsStopAtTheCellsAClickReaches)
 {
-    Board board{};
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            board[r][c] = EmptyCell;
+    Board board = ClearedBoard();
     for (int c = RegionLeft; c <= 19; ++c)
         board[13][c] = CubeColours[static_cast<std::size_t>(c % 5)];
     board[14][10] = board[RegionBottom][10] = 'R';

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,19 +20,10 @@
 namespace talvo::solver {
 namespace {
 
-Board EmptyBoard()
-{
-    Board board{};
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            board[r][c] = EmptyCell;
-    return board;
-}
-
 // Level 1 as laid out: G at (10, 10), (11, 10); R at (10, 11), (11, 9).
 Board LevelOneBoard()
 {
-    Board board = EmptyBoard();
+    Board board = ClearedBoard();
     board[10][10] = board[11][10] = 'G';
     board[10][11] = board[11][9] = 'R';
     return board;
@@ -90,10 +82,33 @@ TEST(ProblemTest, RefusesBoardsTheLevelCannotHaveWithAReason)
     }
 }
 
+// A new folder of this run's own, removed with everything in it however
+// the test ends: nothing an aborted run left behind (a pipe above all) can
+// get in the way of the next.
+struct ScratchFolder {
+    ScratchFolder()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "talvo-solver-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            Path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        if (!Path.empty())
+            std::filesystem::remove_all(Path);
+    }
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+
+    std::filesystem::path Path;
+};
+
 TEST(ProblemTest, BoardFilesAreReadThroughTheGamesReader)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "talvo-solver-test";
-    std::filesystem::create_directories(dir);
+    const ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path.empty()) << "no temporary folder";
+    const std::filesystem::path &dir = scratch.Path;
     const auto write = [&](const std::string &name, const std::string &bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
         return (dir / name).string();
@@ -122,7 +137,6 @@ TEST(ProblemTest, BoardFilesAreReadThroughTheGamesReader)
     // One endless line: the reader keeps twenty bytes of it, the loader stops.
     const std::string endless(2 * MaxBoardFileBytes, '*');
     EXPECT_NE(LoadBoard(write("endless.pup", endless)).Error.find("too long"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ProblemTest, PackingKeepsEveryCubeAndItsColour)

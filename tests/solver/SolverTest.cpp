@@ -90,10 +90,7 @@ TEST(SolverTest, OptimalLengthIsTheBreadthFirstLength)
 // the runs still needs a move that keeps them.
 TEST(SolverTest, AnAlreadySolvedStartNeedsAMoveThatKeepsItSolved)
 {
-    Board board{};
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            board[r][c] = EmptyCell;
+    Board board = ClearedBoard();
     board[10][10] = board[10][11] = 'R';
     board[11][10] = board[11][11] = 'G';
     Solver solver(2, 2);

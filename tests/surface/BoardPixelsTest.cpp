@@ -30,7 +30,7 @@ QImage WhiteSurface()
 QImage Painted(const Game &game, QImage image)
 {
     ImageCanvas canvas(image);
-    DrawBoard(canvas, game);
+    DrawBoard(canvas, game.cubea, game.Screen);
     return image;
 }
 
@@ -46,7 +46,7 @@ TEST(DrawBoardPixels, EmptyBoardPaintsTheWholeSurfaceBlack)
     BoardSurface surface;
     Game game;
     game.ClearBoard();
-    DrawBoard(surface.canvas(), game);
+    DrawBoard(surface.canvas(), game.cubea, game.Screen);
     const QImage &image = surface.image();
     ASSERT_EQ(image.size(), QSize(494, 450));
     for (int y = 0; y < image.height(); ++y)
@@ -134,20 +134,15 @@ const MoveCase Moves[] = {
 };
 
 // The board after the jump: cubea updated, a cube standing on the cells jumped over.
-Game AfterMove(const MoveCase &m, char targetCode)
+Board AfterMove(const MoveCase &m, char targetCode)
 {
-    Game game;
-    game.ClearBoard();
-    game.SelRow = static_cast<std::int16_t>(m.FromRow);
-    game.SelCol = static_cast<std::int16_t>(m.FromCol);
-    game.TargetRow = static_cast<std::int16_t>(m.ToRow);
-    game.TargetCol = static_cast<std::int16_t>(m.ToCol);
+    Board board = ClearedBoard();
     for (int r = std::min(m.FromRow, m.ToRow); r <= std::max(m.FromRow, m.ToRow); ++r)
         for (int c = std::min(m.FromCol, m.ToCol); c <= std::max(m.FromCol, m.ToCol); ++c)
-            game.cubea[r][c] = 'G';
-    game.cubea[m.FromRow][m.FromCol] = EmptyCell;
-    game.cubea[m.ToRow][m.ToCol] = targetCode;
-    return game;
+            board[r][c] = 'G';
+    board[m.FromRow][m.FromCol] = EmptyCell;
+    board[m.ToRow][m.ToCol] = targetCode;
+    return board;
 }
 
 // The source's black square, its far edge included, and the cube rule in
@@ -168,17 +163,54 @@ QImage ExpectedMove(const MoveCase &m, char targetCode, const QImage &before)
     return want;
 }
 
+// A move painted over a patterned picture, and what the canvas reports.
+struct PaintedMove {
+    QImage Before;
+    QImage After;
+    QRegion Changed;
+};
+
+PaintedMove PaintMove(const MoveCase &m, char targetCode)
+{
+    QImage image = PatternedImage(BoardSurface::Width, BoardSurface::Height);
+    const QImage before = image.copy();
+    ImageCanvas canvas(image);
+    DrawMove(canvas, AfterMove(m, targetCode), Geometry{}, {m.FromRow, m.FromCol},
+             {m.ToRow, m.ToCol});
+    return {before, image, canvas.TakeChanged()};
+}
+
 TEST(DrawMovePixels, BlackensTheSourceAndPaintsTheTargetCubeWithoutBlackeningIt)
 {
     for (const MoveCase &m : Moves) {
         SCOPED_TRACE(m.Name);
-        QImage image = PatternedImage(BoardSurface::Width, BoardSurface::Height);
-        const QImage before = image.copy();
-        ImageCanvas canvas(image);
-        DrawMove(canvas, AfterMove(m, 'Y'));
+        const PaintedMove painted = PaintMove(m, 'Y');
+        const QImage &image = painted.After;
+        const QImage &before = painted.Before;
         EXPECT_EQ(FirstDifference(image, ExpectedMove(m, 'Y', before)), "");
         const int ox = 29 * m.OverCol - 116, oy = 29 * m.OverRow - 160;
         EXPECT_EQ(image.pixel(ox + 14, oy + 14), before.pixel(ox + 14, oy + 14)) << "jumped cube";
+    }
+}
+
+// What the window repaints after a move: every changed pixel, the whole
+// black source with its far edge, and nothing beyond the two cells.
+TEST(DrawMovePixels, TheChangedRegionHoldsBothCellsAndEveryChangedPixel)
+{
+    for (const MoveCase &m : Moves) {
+        SCOPED_TRACE(m.Name);
+        const PaintedMove painted = PaintMove(m, 'Y');
+        const QRect source(29 * m.FromCol - 116, 29 * m.FromRow - 160, 30, 30);
+        const QRect target(29 * m.ToCol - 116, 29 * m.ToRow - 160, 30, 30);
+        const QRegion &changed = painted.Changed;
+        EXPECT_TRUE(QRegion(source).subtracted(changed).isEmpty());
+        EXPECT_TRUE(changed.subtracted(QRegion(source) | QRegion(target)).isEmpty());
+        for (int y = 0; y < painted.After.height(); ++y) {
+            for (int x = 0; x < painted.After.width(); ++x) {
+                const bool differs = painted.After.pixel(x, y) != painted.Before.pixel(x, y);
+                ASSERT_TRUE(!differs || changed.contains(QPoint(x, y))) << x << ", " << y;
+            }
+        }
     }
 }
 
@@ -186,11 +218,9 @@ TEST(DrawMovePixels, PaintsOnlyTheSourceWhenTheTargetHoldsNoCube)
 {
     for (char target : {'*', 'r', ' '}) {
         SCOPED_TRACE(static_cast<int>(target));
-        QImage image = PatternedImage(BoardSurface::Width, BoardSurface::Height);
-        const QImage before = image.copy();
-        ImageCanvas canvas(image);
-        DrawMove(canvas, AfterMove(Moves[0], target));
-        EXPECT_EQ(FirstDifference(image, ExpectedMove(Moves[0], target, before)), "");
+        const PaintedMove painted = PaintMove(Moves[0], target);
+        EXPECT_EQ(FirstDifference(painted.After, ExpectedMove(Moves[0], target, painted.Before)),
+                  "");
     }
 }
 

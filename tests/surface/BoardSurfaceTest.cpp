@@ -30,5 +30,23 @@ TEST(BoardSurface, HoldsTheWholePlayingAreaInWhiteUntilPaintedAndAfterClear)
     EXPECT_TRUE(AllWhite(surface.image()));
 }
 
+// The clearing counts as a change of the whole picture, once; the painters'
+// changes follow.
+TEST(BoardSurface, TakeChangedReportsTheClearThenWhatWasPaintedSince)
+{
+    BoardSurface surface;
+    EXPECT_EQ(surface.TakeChanged(), QRegion(surface.image().rect()));
+    EXPECT_TRUE(surface.TakeChanged().isEmpty());
+
+    surface.canvas().FillRect(10, 20, 30, 40, Rgb{0, 0, 0});
+    surface.canvas().FillRect(480, 440, 600, 600, Rgb{0, 0, 0});
+    EXPECT_EQ(surface.TakeChanged(), QRegion(QRect(QPoint(10, 20), QPoint(30, 40))) |
+                                         QRegion(QRect(QPoint(480, 440), QPoint(493, 449))));
+
+    surface.canvas().FillRect(10, 20, 30, 40, Rgb{0, 0, 0});
+    surface.Clear();
+    EXPECT_EQ(surface.TakeChanged(), QRegion(surface.image().rect()));
+}
+
 } // namespace
 } // namespace talvo

@@ -2,7 +2,7 @@
 // that a failed save never costs the file already there.
 #include "game/BoardFile.h"
 #include "game/Game.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "ui/BoardFileIo.h"
 
 #include <QDir>

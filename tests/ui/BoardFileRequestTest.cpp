@@ -1,7 +1,7 @@
 // Saving and loading from the main window: through the dialogs and the
 // request channel, and what the player sees when a file lets them down.
 #include "MainWindowFixture.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 
 #include "game/BoardFile.h"
 #include "render/BoardPainter.h"
@@ -117,10 +117,8 @@ TEST_F(BoardFileRequestTest, ABoardSavedThroughSaveFormLoadsBackExactlyThroughLo
 
     // What DrawBoard makes of the saved board over the picture now shown.
     QImage expected = Picture();
-    Game savedGame;
-    savedGame.cubea = saved;
     ImageCanvas canvas(expected);
-    DrawBoard(canvas, savedGame);
+    DrawBoard(canvas, saved, Geometry{});
 
     LoadThroughDialog(dir.path(), "round.pup");
 

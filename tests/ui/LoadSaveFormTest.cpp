@@ -1,6 +1,6 @@
 // The load and save dialogs on their own: their controls, their lists and
 // what each button, key and list event does.
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "ui/DirectoryList.h"
 #include "ui/LoadForm.h"
 #include "ui/SaveForm.h"

@@ -2,16 +2,18 @@
 // tests share: presses at cell centres and pixel checks on the board.
 #pragma once
 
-#include "FakeServices.h"
 #include "game/Board.h"
 #include "game/Levels.h"
 #include "render/CubePainter.h"
+#include "support/FakeServices.h"
+#include "support/Settle.h"
 #include "surface/BoardSurface.h"
 #include "ui/frmSolved.h"
 #include "ui/frmTalvo.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,21 +21,6 @@
 #include <memory>
 
 namespace talvo {
-
-// The board as a level layout places it, in its listed colours.
-inline Board LayoutBoard(int level)
-{
-    Board board{};
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            board[r][c] = EmptyCell;
-    const Layout &layout = LayoutOf(level);
-    for (std::size_t i = 0; i < layout.Rows.size(); ++i)
-        for (std::size_t j = 0; j < layout.Rows[i].size(); ++j)
-            if (layout.Rows[i][j] != EmptyCell)
-                board[layout.Top + i][layout.Left + j] = layout.Rows[i][j];
-    return board;
-}
 
 // True when the same cells hold cubes, whatever their colours.
 inline bool SameShape(const Board &a, const Board &b)
@@ -99,12 +86,7 @@ protected:
         Settle();
     }
 
-    // Lets queued window-system events (activation above all) arrive.
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void Settle() { test::Settle(); }
 
     QWidget *BoardWidget() { return window->centralWidget(); }
 
@@ -129,6 +111,26 @@ protected:
     }
 
     QImage Picture() const { return window->surface().image().copy(); }
+
+    // What the window system holds of the board widget: on the offscreen
+    // platform, the window's backing store, which changes only where the
+    // widget was asked to update and painted. Unlike grab(), it paints
+    // nothing afresh.
+    QImage OnScreen() const
+    {
+        const QWidget *board = window->centralWidget();
+        const QPoint at = board->mapTo(window.get(), QPoint());
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), board->width(), board->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The part of the picture the board widget has room to show.
+    QImage PictureInView() const
+    {
+        return window->surface().image().copy(window->centralWidget()->rect());
+    }
 
     FakePlatform platform;
     FakeMessageBoxes messages;

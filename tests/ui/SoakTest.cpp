@@ -4,6 +4,7 @@
 // stands. TALVO_SOAK_PRESSES sets the count (the default keeps CI quick; the
 // full run is documented in bench/README.md).
 #include "MainWindowFixture.h"
+#include "support/GroupCount.h"
 
 #include "surface/ImageCanvas.h"
 
@@ -42,7 +43,6 @@ bool InReach(int r, int c)
 {
     const SolvedRule rule = SolvedRuleOf(game.LevelType);
     std::array<int, 5> count{};
-    int cubes = 0;
     for (int r = 0; r < GridSize; ++r) {
         for (int c = 0; c < GridSize; ++c) {
             const char code = game.cubea[r][c];
@@ -55,34 +55,13 @@ bool InReach(int r, int c)
             if (at == CubeColours.end() || at - CubeColours.begin() >= rule.ColourCount)
                 return ::testing::AssertionFailure() << "cell (" << r << ", " << c << ") holds '" << code << "'";
             ++count[static_cast<std::size_t>(at - CubeColours.begin())];
-            ++cubes;
         }
     }
     for (int i = 0; i < rule.ColourCount; ++i)
         if (count[i] != rule.RunLength)
             return ::testing::AssertionFailure() << count[i] << " cubes of " << CubeColours[i];
 
-    std::vector<std::pair<int, int>> todo;
-    std::array<std::array<bool, GridSize>, GridSize> seen{};
-    for (int r = FirstCell; r <= LastCell && todo.empty(); ++r)
-        for (int c = FirstCell; c <= LastCell && todo.empty(); ++c)
-            if (IsCube(game.cubea[r][c])) {
-                todo.emplace_back(r, c);
-                seen[r][c] = true;
-            }
-    int reached = 0;
-    while (!todo.empty()) {
-        const auto [r, c] = todo.back();
-        todo.pop_back();
-        ++reached;
-        for (const auto &[dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-            if (IsCube(game.cubea[r + dr][c + dc]) && !seen[r + dr][c + dc]) {
-                seen[r + dr][c + dc] = true;
-                todo.emplace_back(r + dr, c + dc);
-            }
-        }
-    }
-    if (reached != cubes)
+    if (test::GroupCount(game.cubea) > 1)
         return ::testing::AssertionFailure() << "the cubes form more than one group";
     return ::testing::AssertionSuccess();
 }

@@ -1,7 +1,7 @@
 // The System Info button over a fake registry, launcher and file test.
-#include "FakeServices.h"
-#include "PrintQString.h"
 #include "platform/SysInfoKeys.h"
+#include "support/FakeServices.h"
+#include "support/PrintQString.h"
 #include "ui/frmAbout.h"
 
 #include <QPushButton>

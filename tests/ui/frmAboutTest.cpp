@@ -1,7 +1,7 @@
 // The About box: its controls, the version line, the logo and its frame.
-#include "FakeServices.h"
-#include "PrintQString.h"
 #include "render/CubePainter.h"
+#include "support/FakeServices.h"
+#include "support/PrintQString.h"
 #include "ui/AppIcon.h"
 #include "ui/Logo.h"
 #include "ui/frmAbout.h"

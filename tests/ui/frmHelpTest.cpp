@@ -1,6 +1,6 @@
 // The help window: its labels, its example cubes and how it is shown.
-#include "PrintQString.h"
 #include "render/CubePainter.h"
+#include "support/PrintQString.h"
 #include "ui/AppIcon.h"
 #include "ui/frmHelp.h"
 

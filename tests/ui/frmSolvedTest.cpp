@@ -1,5 +1,6 @@
 // The Solved window on its own: its layout, its fonts and its beep.
-#include "FakeServices.h"
+#include "support/FakeServices.h"
+#include "support/Settle.h"
 #include "ui/frmSolved.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,7 @@
 namespace talvo {
 namespace {
 
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using test::Settle;
 
 // The caption's text fits its control in the font the control really got.
 ::testing::AssertionResult Fits(const QWidget &control, const QString &text, int margin)

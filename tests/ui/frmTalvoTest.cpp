@@ -3,7 +3,9 @@
 #include "MainWindowFixture.h"
 
 #include "game/Game.h"
+#include "game/Random.h"
 #include "render/BoardPainter.h"
+#include "support/CountingRandom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,10 +27,7 @@ TEST_F(MainWindowTest, StartsOnLevelOneAsLaidOutAndShowsItUnscaled)
 
     // White cleared once, then level 1 painted over it.
     BoardSurface expected;
-    Game reference;
-    reference.LevelNo = 1;
-    reference.StartLevel();
-    DrawBoard(expected.canvas(), reference);
+    DrawBoard(expected.canvas(), LayoutBoard(1), Geometry{});
     EXPECT_EQ(window->surface().image(), expected.image());
 
     EXPECT_TRUE(window->isVisible());
@@ -51,6 +50,28 @@ TEST_F(MainWindowTest, StartsOnLevelOneAsLaidOutAndShowsItUnscaled)
 
 // On a screen with two device pixels to the pixel every board pixel becomes
 // a 2 x 2 block of its own colour: nothing is blended into the bevels.
+// The deal of every level comes from a generator seeded once, at start-up,
+// with the seconds since local midnight, before any draw.
+TEST(MainWindowStartUp, SeedsTheGeneratorFromTheTimeOfDayBeforeAnyDraw)
+{
+    FakePlatform platform;
+    FakeMessageBoxes messages;
+    auto random = std::make_unique<test::CountingRandom>();
+    const test::CountingRandom &source = *random;
+
+    const std::uint32_t before = SecondsSinceMidnight();
+    frmTalvo window(platform, messages, std::move(random));
+    const std::uint32_t after = SecondsSinceMidnight();
+
+    ASSERT_EQ(source.Seeds().size(), 1u);
+    const std::uint32_t seed = source.Seeds().front().Seed;
+    // Across midnight the clock starts again from 0.
+    const bool inTime =
+        before <= after ? seed >= before && seed <= after : seed >= before || seed <= after;
+    EXPECT_TRUE(inTime) << seed << " not in " << before << " .. " << after;
+    EXPECT_EQ(source.Seeds().front().DrawsBefore, 0);
+}
+
 TEST_F(MainWindowTest, HighDpiScreenRepeatsBoardPixels)
 {
     const QImage &picture = window->surface().image();
@@ -187,11 +208,16 @@ TEST_F(MainWindowTest, RefusedAndTakenBackMovesPaintNothing)
 // (11, 12) without solving level 1, while the green at (11, 10) cannot jump
 // the same way without cutting the red off. The surface still shows level
 // 1's picture, so only what the move paints shows the new board.
+void PrepareJumpOverTwoGreens(Board &board)
+{
+    board[10][10] = EmptyCell;
+    board[11][11] = Green;
+}
+
 TEST_F(MainWindowTest, MovePaintsJustItsTwoCellsAndJumpsTheLastSelectedCube)
 {
     Board &board = window->game().cubea;
-    board[10][10] = EmptyCell;
-    board[11][11] = Green;
+    PrepareJumpOverTwoGreens(board);
     const QImage before = Picture();
 
     Press(11, 10); // a cube, then another: the second is the one that moves
@@ -214,6 +240,25 @@ TEST_F(MainWindowTest, MovePaintsJustItsTwoCellsAndJumpsTheLastSelectedCube)
     EXPECT_FALSE(window->Solved().isVisible());
 }
 
+// The move reaches the screen, not only the off-screen picture: the window
+// asks for the changed cells to be shown again.
+TEST_F(MainWindowTest, MoveShowsOnScreenWhatItPainted)
+{
+    ASSERT_EQ(OnScreen(), PictureInView()) << "level 1 is on the screen before the move";
+    PrepareJumpOverTwoGreens(window->game().cubea);
+    const QImage before = OnScreen();
+
+    Press(11, 9);
+    Press(11, 12);
+
+    ASSERT_EQ(window->game().cubea[11][12], Red);
+    const QImage shown = OnScreen();
+    EXPECT_EQ(shown.pixel(CellCentre(11, 9)), CentreColourOf(EmptyCell));
+    EXPECT_EQ(shown.pixel(CellCentre(11, 12)), CentreColourOf(Red));
+    EXPECT_NE(shown, before);
+    EXPECT_EQ(shown, PictureInView());
+}
+
 TEST_F(MainWindowTest, SolvingMoveRepaintsTheWholeBoard)
 {
     // A blue cube joined to the group, which level 1 does not test and the
@@ -225,6 +270,7 @@ TEST_F(MainWindowTest, SolvingMoveRepaintsTheWholeBoard)
     EXPECT_EQ(window->game().cubea[11][11], Red);
     EXPECT_EQ(Picture().pixel(CellCentre(9, 10)), CentreColourOf(Blue));
     EXPECT_TRUE(ShowsBoard(Picture(), window->game().cubea));
+    EXPECT_EQ(OnScreen(), PictureInView());
     EXPECT_TRUE(window->Solved().isVisible());
 }
 

@@ -26,6 +26,29 @@ inline constexpr int GridSize = 22;
 
 using Board = std::array<std::array<char, GridSize>, GridSize>;
 
+// A cell of the board by row and column.
+struct BoardCell {
+    int Row = 0;
+    int Col = 0;
+    friend constexpr bool operator==(BoardCell, BoardCell) = default;
+};
+
+// Sets every playing cell empty; the ring keeps what it holds.
+constexpr void ClearPlayingCells(Board &board)
+{
+    for (int r = FirstCell; r <= LastCell; ++r)
+        for (int c = FirstCell; c <= LastCell; ++c)
+            board[r][c] = EmptyCell;
+}
+
+// A fresh board as ClearBoard leaves it: every playing cell empty, the ring NUL.
+constexpr Board ClearedBoard()
+{
+    Board board{};
+    ClearPlayingCells(board);
+    return board;
+}
+
 // Connectivity tells a cube from a non-cube by "sorts after 'A'". The
 // comparison is made on the byte value so a board read from a file behaves
 // the same whether plain char is signed or not.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Board.h"
+#include "game/PlayerText.h"
 
 #include <array>
 #include <cstddef>
@@ -32,7 +33,7 @@ void PlaceBoardCells(const BoardCells &cells, Board &cubea);
 // A read is all or nothing: a complete board, or the reason there is none.
 struct BoardFileRead {
     std::optional<BoardCells> Cells;
-    std::string Reason; // empty exactly when Cells holds a board
+    PlayerText Reason; // empty exactly when Cells holds a board
 };
 
 // The most bytes a board file may hold: far more than any board (440 bytes

@@ -1,6 +1,8 @@
 // The catalogue of the sixteen level layouts and the solved rule of each.
 #pragma once
 
+#include "game/Board.h"
+
 #include <array>
 #include <string_view>
 
@@ -19,6 +21,12 @@ struct Layout {
 
 // Layout n (1..16) belongs to level n.
 const Layout &LayoutOf(int level);
+
+// Writes the cubes of a layout into their cells; its empty cells leave the
+// board as it was.
+void PlaceLayout(const Layout &layout, Board &board);
+// A cleared board with layout n (1..16) placed, in its listed colours.
+Board LayoutBoard(int level);
 
 // Run length and number of tested colours (a leading part of R G B Y P) of
 // the solved rule for a layout; a value outside 1..16 has no rule.

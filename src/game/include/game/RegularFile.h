@@ -3,6 +3,8 @@
 // so another system needs only another branch here.
 #pragma once
 
+#include "game/PlayerText.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@ namespace talvo {
 // nothing could be read.
 struct FileRead {
     std::size_t Bytes = 0;
-    std::string Failure; // empty when the read succeeded
+    PlayerText Failure; // empty when the read succeeded
 };
 
 class RegularFile {
@@ -26,7 +28,7 @@ public:
 
 struct FileOpening {
     std::unique_ptr<RegularFile> File;
-    std::string Failure; // set exactly when there is no file
+    PlayerText Failure; // set exactly when there is no file
 };
 
 // Opens the file for reading without waiting for anything, and keeps it only

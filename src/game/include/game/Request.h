@@ -2,36 +2,34 @@
 // main window when it becomes active again.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace talvo {
 
-inline constexpr std::string_view SolvedRequest = "Solved!";
-inline constexpr std::string_view SaveRequest = "save";
-inline constexpr std::string_view LoadRequest = "load";
-// "load", one separator, then the path.
-inline constexpr char LoadSeparator = '|';
-
 enum class Request { None, NextLevel, Save, Load };
 
-// Exact, case-sensitive, first match wins.
-constexpr Request ClassifyRequest(std::string_view caption)
-{
-    if (caption == SolvedRequest)
-        return Request::NextLevel;
-    if (caption == SaveRequest)
-        return Request::Save;
-    if (caption.substr(0, LoadRequest.size()) == LoadRequest)
-        return Request::Load;
-    return Request::None;
-}
+// One request as a value. It both writes the label's text and reads it
+// back, so the form of that text is decided here alone.
+struct LabelRequest {
+    Request Kind = Request::None;
+    std::string Path; // the file of a load request
 
-// The path of a load request: everything after "load" and its separator,
-// empty when the text is too short to hold one.
-constexpr std::string_view LoadPathOf(std::string_view caption)
-{
-    constexpr auto skip = LoadRequest.size() + 1;
-    return caption.size() > skip ? caption.substr(skip) : std::string_view{};
-}
+    static LabelRequest NextLevel() { return {Request::NextLevel, {}}; }
+    static LabelRequest Save() { return {Request::Save, {}}; }
+    static LabelRequest Load(std::string path) { return {Request::Load, std::move(path)}; }
+
+    // Exact and case-sensitive, first match wins: "Solved!", "save", then
+    // anything that starts with "load", whose path is everything after
+    // "load" and one separator (empty when the text is too short to hold
+    // one). Any other text asks for nothing.
+    static LabelRequest Parse(std::string_view caption);
+
+    // "Solved!", "save" or "load|" and the path; empty for no request.
+    std::string Caption() const;
+
+    friend bool operator==(const LabelRequest &, const LabelRequest &) = default;
+};
 
 } // namespace talvo

@@ -25,9 +25,14 @@ public:
     Canvas &canvas() { return m_canvas; }
     const QImage &image() const { return m_image; }
 
+    // What the clearing and the painters changed since the last call, for
+    // the window to show again: every changed pixel, in a few boxes.
+    QRegion TakeChanged();
+
 private:
     QImage m_image;
     ImageCanvas m_canvas;
+    QRect m_cleared;
 };
 
 } // namespace talvo

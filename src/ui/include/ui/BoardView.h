@@ -1,6 +1,8 @@
 // The widget that shows the board's persistent picture and reports presses.
 #pragma once
 
+#include "game/Board.h"
+
 #include <QPointF>
 #include <QWidget>
 
@@ -16,6 +18,11 @@ public:
     explicit BoardView(const QImage &image, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+
+    // Tells a screen reader the level, how many cubes stand on the board
+    // and of which colours. Moves change none of that; starting a level
+    // and loading a board do.
+    void Describe(int levelNo, const Board &cubea);
 
 Q_SIGNALS:
     // A mouse button went down at this client-area position. Every button,

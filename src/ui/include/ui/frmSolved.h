@@ -3,6 +3,8 @@
 // main window.
 #pragma once
 
+#include "game/Request.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -22,9 +24,12 @@ public:
     // stays above it.
     frmSolved(Platform &platform, QWidget *owner);
 
-    // Label1's caption, the request channel.
+    // The request channel. Label1 shows the request as it is, and
+    // "Solved!" in the player's language.
     QString Request() const;
     void SetRequest(const QString &text);
+    // Writes the caption that asks for the request.
+    void SetRequest(const LabelRequest &request);
 
     // Shows the window centred over its owner, without blocking, and asks
     // for it to become the active window.
@@ -45,6 +50,7 @@ private:
     void HideByPlayer();
 
     Platform &m_platform;
+    QString m_request;
     QLabel *m_label1;
     QPushButton *m_command1;
     OuterSize *m_outerSize;

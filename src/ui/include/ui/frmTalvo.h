@@ -73,7 +73,7 @@ private:
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
-    void RepaintCell(int row, int col);
+    void ShowChanges();
     void ShowSolved();
     void AskNewGame();
     void EndProgram();
@@ -83,7 +83,7 @@ private:
     void ShowLoadForm();
     void ShowSaveForm();
     void SaveGameFile();
-    void LoadGameFile();
+    void LoadGameFile(const QString &path);
 
     Platform &m_platform;
     MessageBoxes &m_messages;

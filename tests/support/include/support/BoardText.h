@@ -10,16 +10,6 @@
 
 namespace talvo::test {
 
-// A board as ClearBoard leaves it: "*" on the playing cells, NUL around.
-inline Board Cleared()
-{
-    Board board{};
-    for (int r = FirstCell; r <= LastCell; ++r)
-        for (int c = FirstCell; c <= LastCell; ++c)
-            board[r][c] = EmptyCell;
-    return board;
-}
-
 // Writes each character of a picture into board cells, verbatim, with the
 // first character of the first row at (top, left).
 inline void Place(Board &board, int top, int left, const std::vector<std::string_view> &rows)

@@ -1,0 +1,296 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>talvo::BoardFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of the %2 lines of a board</source>
+        <translation>die Datei endet nach %1 der %2 Zeilen eines Spielfelds</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>it is too long to be a board file</source>
+        <translation>sie ist zu lang für eine Spielfelddatei</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it has no data to give without waiting</source>
+        <translation>sie gibt nichts her, ohne dass das Spiel warten müsste</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>sie konnte nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::BoardFileIo</name>
+    <message>
+        <source>The board could not be loaded from &quot;%1&quot;: %2.</source>
+        <translation>Das Spielfeld konnte nicht aus „%1“ geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The board could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Das Spielfeld konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::BoardView</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour and how many cubes of it there are, e.g. &quot;red 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Level %1. No cubes.</source>
+        <translation>Level %1. Keine Würfel.</translation>
+    </message>
+    <message>
+        <source>Level %1. Cubes: %2 (%3).</source>
+        <translation>Level %1. Würfel: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>talvo::LoadForm</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open Game File..</source>
+        <translation>Spieldatei öffnen..</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Board files</source>
+        <translation>Spielfelddateien</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::SaveForm</name>
+    <message>
+        <source>Save File As:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Game File As..</source>
+        <translation>Spieldatei speichern unter..</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::frmAbout</name>
+    <message>
+        <source>Copyright © 2026 the TALVO developers.
+TALVO is free software under the MIT licence: you may use, copy, change and share it. It comes without any warranty.</source>
+        <translation>Copyright © 2026 die TALVO-Entwickler.
+TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren, ändern und weitergeben. Es kommt ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>About TALVO</source>
+        <translation>Über TALVO</translation>
+    </message>
+    <message>
+        <source>Addictive Puzzle Game</source>
+        <translation>Fesselndes Denkspiel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::frmHelp</name>
+    <message>
+        <source>A.                   </source>
+        <extracomment>The mark under cube A of an example; its spaces cover the cells to its right.</extracomment>
+        <translation>A.                   </translation>
+    </message>
+    <message>
+        <source>B.</source>
+        <extracomment>The mark in the empty cell B of an example.</extracomment>
+        <translation>B.</translation>
+    </message>
+    <message>
+        <source>The object is to get all the cubes of the same color together.</source>
+        <translation>Ziel ist es, alle Würfel derselben Farbe zusammenzubringen.</translation>
+    </message>
+    <message>
+        <source>Cubes move by jumping up, down, left or right over another cube.</source>
+        <translation>Würfel springen hoch, runter, links oder rechts über einen anderen.</translation>
+    </message>
+    <message>
+        <source>Example: Cube A can jump to point B. </source>
+        <translation>Beispiel: Würfel A kann zu Punkt B springen. </translation>
+    </message>
+    <message>
+        <source>These cubes are broken and not allowed.</source>
+        <translation>Diese Würfel sind getrennt und nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Example: Cube A cannot jump to point B. </source>
+        <translation>Beispiel: A kann nicht zu Punkt B springen. </translation>
+    </message>
+    <message>
+        <source>No move can be made that will &quot;break&quot; up the cubes. All cubes must stay connected.</source>
+        <translation>Kein Zug darf die Würfel „auseinanderreißen“. Alle Würfel müssen verbunden bleiben.</translation>
+    </message>
+    <message>
+        <source>A  cube can never jump over a hole.</source>
+        <translation>Ein Würfel springt nie über ein Loch.</translation>
+    </message>
+    <message>
+        <source>Talvo Help</source>
+        <translation>Talvo-Hilfe</translation>
+    </message>
+    <message>
+        <source>Pictures of coloured cubes show the goal, a jump that is allowed, two cubes that are broken apart and a jump that a hole blocks.</source>
+        <translation>Bilder aus farbigen Würfeln zeigen das Ziel, einen erlaubten Sprung, zwei getrennte Würfel und einen Sprung, den ein Loch verhindert.</translation>
+    </message>
+    <message>
+        <source>Cube A</source>
+        <translation>Würfel A</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punkt B</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::frmSolved</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>Gelöst!</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::frmTalvo</name>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Start a new game?</source>
+        <translation>Ein neues Spiel beginnen?</translation>
+    </message>
+</context>
+</TS>
