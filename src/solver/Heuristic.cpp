@@ -2,8 +2,8 @@
 // change by at most one per jump is both admissible and consistent. A run's
 // cost splits into the cost of its shared line plus the assignment along it.
 // The joint term is the minimum over one run per colour that no two share a
-// cell, capped at two more than the independent sum: a minimum of consistent
-// estimates stays consistent.
+// cell and that form one group, capped at JointCap more than the independent
+// sum: a minimum of consistent estimates stays consistent.
 #include "solver/Heuristic.h"
 
 #include <algorithm>

@@ -28,7 +28,6 @@ Position::Position(const PackedState &state)
     : m_state(state)
     , m_grid(EmptyGrid)
 {
-
     int k = 0;
     for (int w = 0; w < 3; ++w) {
         for (std::uint64_t bits = state.Occupied[w]; bits != 0; bits &= bits - 1) {
