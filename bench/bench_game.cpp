@@ -116,6 +116,27 @@ void BM_TryMoveAccepted(benchmark::State &state)
 }
 BENCHMARK(BM_TryMoveAccepted);
 
+// A jump made by a press, then taken back by undo and made again by redo,
+// one step per iteration: two cells and the cursor of the history.
+void BM_UndoRedoStep(benchmark::State &state)
+{
+    Game game = LevelSixteen();
+    const Geometry &g = game.Screen;
+    game.MouseDown(g.CellLeft(5) + 14, g.CellTop(11) + 14);
+    if (game.MouseDown(g.CellLeft(10) + 14, g.CellTop(11) + 14).Move != MoveOutcome::Moved)
+        return state.SkipWithError("the press makes no plain move");
+    bool undo = true;
+    const auto step = [&] {
+        const MoveOutcome outcome = undo ? game.UndoMove() : game.RedoMove();
+        undo = !undo;
+        return outcome;
+    };
+    if (step() != MoveOutcome::Moved || step() != MoveOutcome::Moved)
+        return state.SkipWithError("undo and redo are not plain moves");
+    Measure(state, [&] { benchmark::DoNotOptimize(step()); });
+}
+BENCHMARK(BM_UndoRedoStep);
+
 void BM_CheckSplit(benchmark::State &state)
 {
     Game game = LevelSixteen();

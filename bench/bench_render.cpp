@@ -99,6 +99,32 @@ void BM_DrawMove(benchmark::State &state)
 }
 BENCHMARK(BM_DrawMove);
 
+// What an undo or a redo costs the window in all: the recorded jump made
+// and its two cells repainted, one step per iteration. Next to BM_DrawMove
+// it shows that a step costs about a move's repaint.
+void BM_UndoRedoStepWithRepaint(benchmark::State &state)
+{
+    Game game;
+    game.Random().Seed(16);
+    game.LevelNo = 16;
+    game.StartLevel();
+    game.SelRow = 11, game.SelCol = 5, game.TargetRow = 11, game.TargetCol = 10;
+    if (game.TryMove() != MoveOutcome::Moved)
+        return state.SkipWithError("no plain move");
+    game.History.Record({11, 5, 11, 10}, false);
+    QImage image = SurfaceImage();
+    ImageCanvas canvas(image);
+    bool undo = true;
+    for (auto _ : state) {
+        const MoveOutcome outcome = undo ? game.UndoMove() : game.RedoMove();
+        undo = !undo;
+        if (outcome == MoveOutcome::Moved)
+            DrawMove(canvas, game.cubea, game.Screen, {game.SelRow, game.SelCol}, {game.TargetRow, game.TargetCol});
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UndoRedoStepWithRepaint);
+
 } // namespace
 } // namespace talvo
 

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Start at level N (1 to 16) instead of level 1.</source>
+        <translation>Mit Level N (1 bis 16) statt mit Level 1 beginnen.</translation>
+    </message>
+    <message>
+        <source>Deal the first board from seed S (0 to 4294967295) instead of the time of day. Level N with seed S is the deal that talvo-solve N --seed S solves.</source>
+        <translation>Das erste Spielfeld aus dem Startwert S (0 bis 4294967295) statt aus der Tageszeit verteilen. Level N mit Startwert S ist die Verteilung, die talvo-solve N --seed S löst.</translation>
+    </message>
+    <message>
+        <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
+Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
+H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit.</source>
+        <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
+Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
+H Tipp, Strg+I Level und Verteilung, F1 Hilfe, Strg+Q beenden.</translation>
+    </message>
+    <message>
+        <source>A board file (.pup) to load into the level once the game has started.</source>
+        <translation>Eine Spielfelddatei (.pup), die nach dem Start in das Level geladen wird.</translation>
+    </message>
+    <message>
+        <source>talvo: %1
+Try &apos;talvo --help&apos; for more information.
+</source>
+        <translation>talvo: %1
+Mehr dazu mit &apos;talvo --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>the option --%1 is given more than once</source>
+        <translation>die Option --%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>the level must be a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>das Level muss eine ganze Zahl von 1 bis %1 sein, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from 0 to 4294967295, not &quot;%1&quot;</source>
+        <translation>der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give one board file at most, not %1</source>
+        <translation>höchstens eine Spielfelddatei angeben, nicht %1</translation>
+    </message>
+</context>
+<context>
     <name>talvo::BoardFile</name>
     <message>
         <source>the file is empty</source>
@@ -291,6 +346,14 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
     <message>
         <source>Start a new game?</source>
         <translation>Ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Level %1, deal %2</source>
+        <translation>Level %1, Verteilung %2</translation>
+    </message>
+    <message>
+        <source>Level %1, a board loaded from %2</source>
+        <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
     </message>
 </context>
 </TS>

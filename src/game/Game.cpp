@@ -29,11 +29,31 @@ LevelSetUp Game::SetUpLevel()
 
 LevelSetUp Game::StartLevel()
 {
+    if (m_nextDeal) {
+        DealNo = m_nextDeal;
+        m_random->Seed(*DealNo);
+        m_nextDeal = *DealNo + 1;
+    }
     ClearBoard();
     const LevelSetUp result = SetUpLevel();
     if (result != LevelSetUp::Done)
         ShuffleColors();
+    StartBoard = cubea;
+    History.Clear();
     return result;
+}
+
+void Game::SeedDeals(std::uint32_t seed)
+{
+    m_nextDeal = seed;
+}
+
+void Game::LoadBoard(const BoardCells &cells)
+{
+    PlaceBoardCells(cells, cubea);
+    StartBoard = cubea;
+    History.Clear();
+    DealNo.reset();
 }
 
 PressResult Game::MouseDown(double x, double y)
@@ -59,7 +79,13 @@ PressResult Game::MouseDown(double x, double y)
             }
             TargetRow = ClickRow;
             TargetCol = ClickCol;
-            return {PressOutcome::Move, TryMove()};
+            const MoveOutcome move = TryMove();
+            // Only a cube that went somewhere made a move: a jump of the empty
+            // cell a cube has just left changes nothing.
+            const bool moved = move == MoveOutcome::Moved || move == MoveOutcome::Solved;
+            if (moved && IsCube(cubea[TargetRow][TargetCol]))
+                History.Record({SelRow, SelCol, TargetRow, TargetCol}, move == MoveOutcome::Solved);
+            return {PressOutcome::Move, move};
         }
     }
     return {PressOutcome::Missed};

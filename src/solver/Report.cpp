@@ -22,6 +22,8 @@ const char *StatusName(SolveStatus status)
         return "memory-limit";
     case SolveStatus::DepthLimit:
         return "depth-limit";
+    case SolveStatus::Cancelled:
+        return "cancelled";
     }
     return "unknown";
 }
@@ -67,6 +69,9 @@ std::string TextReport(const ReportInput &input)
     case SolveStatus::DepthLimit:
         text += "Gave up on " + level + ": no solution within the longest path searched; " + effort +
                 "\n";
+        break;
+    case SolveStatus::Cancelled:
+        text += "Stopped on " + level + " when asked to; " + effort + "\n";
         break;
     }
     return text;

@@ -57,6 +57,10 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
             result.Status = SolveStatus::TimeLimit;
             break;
         }
+        if (options.Cancel && step % CheckInterval == 0 && options.Cancel->load(std::memory_order_relaxed)) {
+            result.Status = SolveStatus::Cancelled;
+            break;
+        }
         const std::size_t i = step % searches.size();
         if (exhausted[i])
             continue;

@@ -1,6 +1,8 @@
 // The off-screen picture of the playing area, cleared to white once.
 #include "surface/BoardSurface.h"
 
+#include <QPainter>
+
 #include <utility>
 
 namespace talvo {
@@ -20,7 +22,16 @@ void BoardSurface::Clear()
 
 QRegion BoardSurface::TakeChanged()
 {
-    return QRegion(std::exchange(m_cleared, QRect())) | m_canvas.TakeChanged();
+    return QRegion(std::exchange(m_cleared, QRect())) | QRegion(std::exchange(m_put, QRect())) |
+           m_canvas.TakeChanged();
+}
+
+void BoardSurface::PutPixels(const QImage &pixels, QPoint at)
+{
+    QPainter painter(&m_image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(at, pixels);
+    m_put |= QRect(at, pixels.size()) & m_image.rect();
 }
 
 } // namespace talvo

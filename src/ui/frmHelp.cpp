@@ -14,6 +14,7 @@
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPalette>
@@ -113,6 +114,12 @@ frmHelp::frmHelp(QWidget *parent)
            "that are broken apart and a jump that a hole blocks."));
     CreateLabels();
     Form_Load();
+
+    // Escape closes the page, as it closes a dialog.
+    auto *close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 void frmHelp::CreateLabels()

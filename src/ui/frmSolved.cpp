@@ -10,6 +10,7 @@
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +46,13 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
 
     PlaceControl(m_command1, "Command1", Command1Rect);
     connect(m_command1, &QPushButton::clicked, this, &frmSolved::HideByPlayer);
+    // Enter and Escape answer the window as Ok does (Space does already,
+    // on the focused button).
+    auto *ok = new QAction(this);
+    ok->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                      QKeySequence(Qt::Key_Escape)});
+    connect(ok, &QAction::triggered, this, &frmSolved::HideByPlayer);
+    addAction(ok);
 
     const QRect controls = Label1Rect | Command1Rect;
     const QSize minimumClient(controls.right() + 1 + ClientMargin,

@@ -9,6 +9,8 @@
 #include "ui/AppIcon.h"
 #include "ui/BoardFileIo.h"
 #include "ui/BoardView.h"
+#include "ui/HintBlink.h"
+#include "ui/HintRunner.h"
 #include "ui/LoadForm.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
@@ -19,8 +21,10 @@
 #include "ui/frmHelp.h"
 #include "ui/frmSolved.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -30,9 +34,25 @@ namespace {
 
 constexpr QSize OuterTwips = TwipsSize(7350, 6675);
 
+// The platform's own keys for a command, and one more that players expect
+// everywhere (Ctrl+Y for redo, Ctrl+Q for quit) unless it is one of them.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey standard, const QKeySequence &extra = {})
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!extra.isEmpty() && !keys.contains(extra))
+        keys.append(extra);
+    return keys;
+}
+
 } // namespace
 
 frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages,
+                   std::unique_ptr<RandomSource> random, QWidget *parent)
+    : frmTalvo(platform, messages, StartOptions{}, std::move(random), parent)
+{
+}
+
+frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOptions &options,
                    std::unique_ptr<RandomSource> random, QWidget *parent)
     : QMainWindow(parent)
     , m_platform(platform)
@@ -40,6 +60,8 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages,
     , m_game(std::move(random))
     , m_board(new BoardView(m_surface.image(), this))
     , m_solved(new frmSolved(platform, this))
+    , m_hints(new HintRunner(this))
+    , m_blink(new HintBlink(m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -50,17 +72,26 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages,
     setPalette(white);
     setCentralWidget(m_board);
     CreateMenu();
+    CreateKeys();
     connect(m_board, &BoardView::Pressed, this, &frmTalvo::MouseDown);
     connect(m_solved, &frmSolved::Dismissed, this, &frmTalvo::Reactivate);
+    connect(m_hints, &HintRunner::Answered, this, &frmTalvo::ShowPlannedHint);
 
     m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
         const QScreen *shown = screen();
         return shown ? shown->availableGeometry() : QRect();
     });
-    StartUp();
+    StartUp(options);
 }
 
-frmTalvo::~frmTalvo() = default;
+// The help window and the About box go first, while this window can still
+// tell that it is ending and so does not take the focus back from them.
+frmTalvo::~frmTalvo()
+{
+    m_ended = true;
+    delete m_help;
+    delete m_about;
+}
 
 void frmTalvo::CreateMenu()
 {
@@ -92,16 +123,35 @@ void frmTalvo::CreateMenu()
     }
 }
 
+// The keys of the commands that have no menu item: actions of the window
+// itself, so the menu bar keeps its three items.
+void frmTalvo::CreateKeys()
+{
+    const auto key = [this](const QList<QKeySequence> &keys, void (frmTalvo::*run)()) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    };
+    key(StandardKeys(QKeySequence::Undo), &frmTalvo::UndoMove);
+    key(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)), &frmTalvo::RedoMove);
+    key({QKeySequence(Qt::CTRL | Qt::Key_R)}, &frmTalvo::RestartDeal);
+    key({QKeySequence(Qt::Key_H)}, &frmTalvo::ShowHint);
+    key({QKeySequence(Qt::CTRL | Qt::Key_I)}, &frmTalvo::ShowDealInfo);
+    key(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)), &frmTalvo::ShowHelp);
+    key(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &frmTalvo::EndProgram);
+}
+
 // The window is on the screen, and the active window even where no window
 // manager hands out the focus, before anything is painted.
-void frmTalvo::StartUp()
+void frmTalvo::StartUp(const StartOptions &options)
 {
     m_outerSize->Place();
     show();
     activateWindow();
-    m_game.LevelNo = 1;
+    m_game.LevelNo = static_cast<std::int16_t>(options.Level);
     m_surface.Clear();
-    m_game.Random().Seed(SecondsSinceMidnight());
+    m_game.SeedDeals(options.Seed.value_or(SecondsSinceMidnight()));
     m_game.Screen = Geometry{};
     StartLevel();
 }
@@ -139,10 +189,16 @@ void frmTalvo::MouseDown(QPointF position)
 {
     if (m_ended)
         return;
+    StopHint();
     const PressResult result = m_game.MouseDown(position.x(), position.y());
-    if (result.Press != PressOutcome::Move)
-        return;
-    switch (result.Move) {
+    if (result.Press == PressOutcome::Move)
+        ShowMove(result.Move);
+}
+
+// Paints what a move, an undo or a redo did.
+void frmTalvo::ShowMove(MoveOutcome outcome)
+{
+    switch (outcome) {
     case MoveOutcome::Moved:
         DrawMove(m_surface.canvas(), m_game.cubea, m_game.Screen,
                  {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol});
@@ -189,6 +245,7 @@ void frmTalvo::HandleActivation()
 // reports "Done!" over the last board and ends.
 void frmTalvo::StartLevel()
 {
+    StopHint();
     if (m_game.StartLevel() == LevelSetUp::Done) {
         m_messages.Inform(this, QStringLiteral("TALVO"), tr("Done!"));
         EndProgram();
@@ -234,6 +291,7 @@ void frmTalvo::EndProgram()
     if (m_ended)
         return;
     m_ended = true;
+    StopHint();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     Q_EMIT ProgramEnded();
@@ -247,15 +305,26 @@ void frmTalvo::ShowHelp()
         // the game; it still goes when the game window goes.
         m_help = new frmHelp;
         connect(this, &QObject::destroyed, m_help, [help = m_help.data()] { delete help; });
+        ReactivateWhenClosed(*m_help);
     }
     m_help->ShowModeless();
+}
+
+// The help window and the About box destroy themselves when closed (by
+// Escape too); the keys then go back to the game, also where no window
+// manager hands the focus back.
+void frmTalvo::ReactivateWhenClosed(QWidget &window)
+{
+    connect(&window, &QObject::destroyed, this, &frmTalvo::Reactivate);
 }
 
 // aboutx: opens the About box beside the game.
 void frmTalvo::ShowAbout()
 {
-    if (!m_about)
+    if (!m_about) {
         m_about = new frmAbout(m_platform, m_messages, this);
+        ReactivateWhenClosed(*m_about);
+    }
     m_about->ShowModeless();
 }
 
@@ -301,14 +370,108 @@ void frmTalvo::SaveGameFile()
 // A "load" request: replaces the board from the file the request names.
 void frmTalvo::LoadGameFile(const QString &path)
 {
+    StopHint();
     const BoardLoad load = LoadBoardFile(path);
     if (!load.Cells) {
         // The board stays exactly as it was.
         m_messages.Inform(this, QStringLiteral("TALVO"), load.Failure, QMessageBox::Warning);
         return;
     }
-    PlaceBoardCells(*load.Cells, m_game.cubea);
+    m_game.LoadBoard(*load.Cells);
+    m_loadedName = QFileInfo(path).fileName();
     RedrawBoard();
+}
+
+// Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y): a move taken back or made again is a
+// jump like any other and is painted as one.
+void frmTalvo::UndoMove()
+{
+    if (m_ended)
+        return;
+    StopHint();
+    ShowMove(m_game.UndoMove());
+}
+
+void frmTalvo::RedoMove()
+{
+    if (m_ended)
+        return;
+    StopHint();
+    ShowMove(m_game.RedoMove());
+}
+
+// Ctrl+R: the deal as it was dealt (or loaded), and every move to redo.
+void frmTalvo::RestartDeal()
+{
+    if (m_ended)
+        return;
+    StopHint();
+    m_game.RestartDeal();
+    RedrawBoard();
+}
+
+// H: the next move of the plan the player is following, or a new plan
+// searched off this thread; the answer comes back to ShowPlannedHint.
+void frmTalvo::ShowHint()
+{
+    if (m_ended)
+        return;
+    StopHint();
+    m_lastHint.reset();
+    if (!BlinkPlannedMove())
+        m_hints->Start(m_game.LevelType, m_game.cubea);
+}
+
+void frmTalvo::ShowPlannedHint(const HintAnswer &answer)
+{
+    if (m_ended || answer.Search.Result == solver::HintSearchResult::Outcome::Cancelled)
+        return;
+    if (answer.Search.Result == solver::HintSearchResult::Outcome::NotFound) {
+        m_platform.Beep();
+        return;
+    }
+    // Anything that changed the board since cancelled the search, so the
+    // plan starts from the board shown.
+    m_plan.Set(answer.Level, answer.Start, answer.Search.Moves);
+    BlinkPlannedMove();
+}
+
+// Blinks the plan's move from the board shown, if the board lies on it.
+bool frmTalvo::BlinkPlannedMove()
+{
+    const std::optional<Jump> next = m_plan.NextFor(m_game.LevelType, m_game.cubea);
+    if (!next)
+        return false;
+    m_lastHint = next;
+    m_blink->Start(m_game.Screen, m_game.cubea, *next);
+    return true;
+}
+
+// A press, a move, a new hint or a new board ends the hint at once: its
+// search is stopped and its blink taken off the board.
+void frmTalvo::StopHint()
+{
+    m_hints->Cancel();
+    m_blink->Stop();
+}
+
+bool frmTalvo::HintIdle() const
+{
+    return !m_hints->Running() && !m_blink->Running();
+}
+
+// Ctrl+I: which level and deal this is, to come back to it or share it.
+void frmTalvo::ShowDealInfo()
+{
+    if (m_ended)
+        return;
+    const QString text =
+        m_game.DealNo ? tr("Level %1, deal %2").arg(m_game.LevelNo).arg(*m_game.DealNo)
+                      : tr("Level %1, a board loaded from %2").arg(m_game.LevelNo).arg(m_loadedName);
+    m_messages.Inform(this, QStringLiteral("TALVO"), text);
+    // Keys go back to the game, also where no window manager hands the
+    // focus back when the box closes.
+    Reactivate();
 }
 
 } // namespace talvo

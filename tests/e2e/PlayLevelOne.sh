@@ -9,17 +9,7 @@ set -euo pipefail
 
 talvo=$1
 out=${2:-.}
-shot=$(mktemp --suffix=.png)
-failure_shot=$out/PlayLevelOne-failure.png
-pid=
-
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-    rm -f "$shot"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/ScreenDriver.sh"
+source "$(dirname "$0")/ScreenDriver.sh" PlayLevelOne "$out"
 
 face_colours=" C20000 00C200 0000C2 C2C200 C200C2 "
 

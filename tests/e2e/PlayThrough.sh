@@ -12,18 +12,7 @@ set -euo pipefail
 talvo=$1
 out=$2
 solve=$3
-work=$(mktemp -d)
-shot=$work/screen.png
-failure_shot=$out/PlayThrough-failure.png
-pid=
-
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/ScreenDriver.sh"
+source "$(dirname "$0")/ScreenDriver.sh" PlayThrough "$out"
 
 # Reads rows 5..15, columns 4..20 from the last screenshot into $work/board.pup
 # (20 lines of 20 codes, CR LF); false if a centre shows anything but a face

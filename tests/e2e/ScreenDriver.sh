@@ -1,7 +1,21 @@
 # Shared by the real-window tests: screenshots, pixels, windows and clicks
 # on a plain Xvfb, where a window's client area lies at its own geometry.
-# Source it after setting $shot (the working screenshot) and $failure_shot
-# (where a failure leaves its picture of the screen).
+# Source it as `source ScreenDriver.sh NAME OUT`: it makes $work, a
+# temporary folder removed at exit together with the program whose id the
+# test puts in $pid; $shot, the working screenshot in it; and
+# $failure_shot, OUT/NAME-failure.png, where a failure leaves its picture of
+# the screen.
+
+work=$(mktemp -d)
+shot=$work/screen.png
+failure_shot=${2:-.}/$1-failure.png
+pid=
+
+cleanup() {
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # The board's cell geometry and the Solved window's Ok button, as the
 # program lays them out: CELL_SIZE, LEFT_OFFSET, TOP_OFFSET, BOARD_WIDTH,

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "game/Board.h"
+#include "game/BoardFile.h"
 #include "game/Geometry.h"
+#include "game/MoveHistory.h"
 #include "game/Random.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace talvo {
 
@@ -51,7 +54,19 @@ public:
     // Deals the colours of the layout just placed over its cells.
     void ShuffleColors();
     // ClearBoard, SetUpLevel and ShuffleColors: how every level starts.
+    // Once the deals are numbered (SeedDeals), each start first seeds the
+    // generator with its deal number. Every start empties the history.
     LevelSetUp StartLevel();
+
+    // Numbers the deals from here on: the next level start seeds the
+    // generator with `seed` right before its deal, each one after it with
+    // the number after the last (modulo 2^32). So "level N, deal S" is the
+    // board that level N shows after a start with seed S.
+    void SeedDeals(std::uint32_t seed);
+
+    // Replaces every playing cell with a board read from a file. The board
+    // is then no deal, and the history starts afresh from it.
+    void LoadBoard(const BoardCells &cells);
 
     // The press handler: maps a client-area pixel to a cell and selects or
     // moves. Every button acts alike, so none is passed.
@@ -64,6 +79,20 @@ public:
     bool CheckSplit();
     // True when every tested colour of LevelType stands in one straight run.
     bool CheckSolved() const;
+
+    // Undo makes the reverse jump of the last move, redo makes the next
+    // undone move again. A jump and its reverse obey the same rules, and
+    // both lead to a board the game has already shown and tested, so the
+    // rules are not run again: undo always gives Moved (the board before a
+    // move was never solved, or it is the deal, which is never tested), and
+    // redo gives what the move gave the first time. Afterwards the selection
+    // and the target name the cells of the jump just made, as after a move
+    // by mouse. With nothing to undo or redo, nothing changes: Refused.
+    MoveOutcome UndoMove();
+    MoveOutcome RedoMove();
+    // Puts back the board as the level started or was loaded; every move
+    // can then be made again with redo.
+    void RestartDeal();
 
     RandomSource &Random() { return *m_random; }
 
@@ -81,12 +110,23 @@ public:
 
     Geometry Screen;
 
+    // The moves made since the level started or the board was loaded.
+    MoveHistory History;
+    // The board as the level started or was loaded: what a restart shows.
+    Board StartBoard{};
+    // The number of the deal on the board; none before the first numbered
+    // deal and after a board load.
+    std::optional<std::uint32_t> DealNo;
+
 private:
+    void MakeJump(const Jump &jump);
+
     bool HasUnmarkedNeighbour(int row, int col) const;
     bool FindResumeCell(int &row, int &col) const;
     bool HasRun(char colour, int length) const;
 
     std::unique_ptr<RandomSource> m_random;
+    std::optional<std::uint32_t> m_nextDeal; // set once the deals are numbered
 };
 
 } // namespace talvo

@@ -6,6 +6,7 @@
 #include "solver/Move.h"
 #include "solver/PackedState.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,9 +20,12 @@ struct SolveOptions {
     int Weight = 0;
     double TimeLimitSeconds = 0; // 0: no limit
     std::size_t MemoryLimitBytes = std::size_t{4} << 30;
+    // When set, another thread may ask the search to stop by making it
+    // true; it is read as often as the clock.
+    const std::atomic<bool> *Cancel = nullptr;
 };
 
-enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit };
+enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit, Cancelled };
 
 struct SolveResult {
     SolveStatus Status = SolveStatus::NoSolution;

@@ -25,14 +25,18 @@ public:
     Canvas &canvas() { return m_canvas; }
     const QImage &image() const { return m_image; }
 
-    // What the clearing and the painters changed since the last call, for
-    // the window to show again: every changed pixel, in a few boxes.
+    // What the clearing, the painters and PutPixels changed since the last
+    // call, for the window to show again: every changed pixel, in a few boxes.
     QRegion TakeChanged();
+
+    // Puts saved pixels back exactly, for a picture shown only for a while.
+    void PutPixels(const QImage &pixels, QPoint at);
 
 private:
     QImage m_image;
     ImageCanvas m_canvas;
     QRect m_cleared;
+    QRect m_put;
 };
 
 } // namespace talvo

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/HintPlan.h"
+#include "game/Jump.h"
 #include "game/Random.h"
+#include "game/StartOptions.h"
 #include "surface/BoardSurface.h"
 
 #include <QMainWindow>
@@ -12,12 +15,16 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 
 namespace talvo {
 
 class BoardView;
+class HintBlink;
+class HintRunner;
+struct HintAnswer;
 class LoadForm;
 class MessageBoxes;
 class OuterSize;
@@ -35,7 +42,23 @@ public:
     frmTalvo(Platform &platform, MessageBoxes &messages,
              std::unique_ptr<RandomSource> random = std::make_unique<StandardRandom>(),
              QWidget *parent = nullptr);
+    // The same start at the level the options name, seeded with their seed
+    // when they give one. A board file named on the command line is opened
+    // afterwards with LoadGameFile.
+    frmTalvo(Platform &platform, MessageBoxes &messages, const StartOptions &options,
+             std::unique_ptr<RandomSource> random = std::make_unique<StandardRandom>(),
+             QWidget *parent = nullptr);
     ~frmTalvo() override;
+
+    // Replaces the board from a file, all or nothing, as a load request
+    // does; a file that cannot be read is named in a message.
+    void LoadGameFile(const QString &path);
+
+    // The hint shown last, while it blinks and after; none until a hint is
+    // shown and again once a new hint is asked for.
+    std::optional<Jump> LastHint() const { return m_lastHint; }
+    // No hint's search runs and no blink's timer.
+    bool HintIdle() const;
 
     Game &game() { return m_game; }
     const BoardSurface &surface() const { return m_surface; }
@@ -67,9 +90,19 @@ protected:
 
 private:
     void CreateMenu();
-    void StartUp();
+    void CreateKeys();
+    void StartUp(const StartOptions &options);
 
     void MouseDown(QPointF position);
+    void ShowMove(MoveOutcome outcome);
+    void UndoMove();
+    void RedoMove();
+    void RestartDeal();
+    void ShowHint();
+    void ShowPlannedHint(const HintAnswer &answer);
+    bool BlinkPlannedMove();
+    void StopHint();
+    void ShowDealInfo();
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
@@ -80,10 +113,10 @@ private:
 
     void ShowHelp();
     void ShowAbout();
+    void ReactivateWhenClosed(QWidget &window);
     void ShowLoadForm();
     void ShowSaveForm();
     void SaveGameFile();
-    void LoadGameFile(const QString &path);
 
     Platform &m_platform;
     MessageBoxes &m_messages;
@@ -97,6 +130,11 @@ private:
     QPointer<SaveForm> m_saveForm;
     QPointer<frmHelp> m_help;
     QPointer<frmAbout> m_about;
+    HintRunner *m_hints;
+    HintBlink *m_blink;
+    HintPlan m_plan;
+    std::optional<Jump> m_lastHint;
+    QString m_loadedName; // the file the board came from, once one is loaded
 };
 
 } // namespace talvo

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The keys of the built game in a real X server: H blinks a hint and puts
+# the board back, F1 opens the help window and Escape closes it, Ctrl+I
+# opens a box that Enter closes, and after each window the keys reach the
+# game again; Ctrl+Q ends it.
+# Usage: StandardKeys.sh <talvo> [directory for a failure screenshot]
+# Run it under xvfb-run, with or without a window manager.
+set -euo pipefail
+
+talvo=$1
+out=${2:-.}
+source "$(dirname "$0")/ScreenDriver.sh" StandardKeys "$out"
+
+key() { timeout 10 xdotool key --clearmodifiers "$1" || fail "could not press $1"; }
+board_sum() { convert "$shot" -crop "494x430+$BX+$((BY + 20))" rgb:- | md5sum; }
+changed() { [[ "$(board_sum)" != "$dealt" ]]; }
+unchanged() { [[ "$(board_sum)" == "$dealt" ]]; }
+open_box() { [[ -n "$(window_titled TALVO "$WINDOW")" ]]; }
+no_box() { [[ -z "$(window_titled TALVO "$WINDOW")" ]]; }
+help_open() { [[ -n "$(window_titled "Talvo Help")" ]]; }
+help_closed() { [[ -z "$(window_titled "Talvo Help")" ]]; }
+
+"$talvo" --level 5 --seed 3 &
+pid=$!
+
+find_window TALVO
+wait_for_screen 20 "the board" find_board
+# With a window manager that gives the focus to the window under the
+# pointer, the pointer rests on the board's bottom rows, where a press does
+# nothing.
+timeout 10 xdotool mousemove $((BX + 250)) $((BY + 440)) || fail "could not move the pointer"
+sleep 0.5
+screenshot
+dealt=$(board_sum)
+
+# A screenshot may fall between two flashes of the blink; each H starts the
+# blink again, so H is pressed until one shows it.
+deadline=$((SECONDS + 20))
+until key h && sleep 0.1 && screenshot && changed; do
+    ((SECONDS < deadline)) || fail "timed out waiting for the hint's blink"
+done
+wait_for_screen 10 "the board after the blink" unchanged
+echo "H blinked a hint and put the board back"
+
+key F1
+wait_for_screen 10 "the help window" help_open
+help=$(window_titled "Talvo Help")
+timeout 10 xdotool windowfocus --sync "$help" || true
+key Escape
+wait_for_screen 10 "the help window to close" help_closed
+echo "F1 opened the help window, Escape closed it"
+
+key ctrl+i
+wait_for_screen 10 "the Ctrl+I box" open_box
+key Return
+wait_for_screen 10 "the Ctrl+I box to close" no_box
+echo "Ctrl+I showed the deal, Enter closed the box"
+
+key ctrl+q
+expect_game_end "on Ctrl+Q"
+echo "Ctrl+Q ended the game"
