@@ -30,8 +30,10 @@ struct Settings {
     std::size_t MemoryLimitMegabytes = 4096;
     int Threads = 8;
     int Weight = SolveOptions{}.Weight;
+    int FirstSeed = 0;
     bool Fast = true;
     bool Optimal = true;
+    bool ListDeals = false; // one line per deal after each table
 };
 
 struct Outcome {
@@ -79,6 +81,20 @@ Outcome RunDeal(int level, int seed, const Settings &settings, bool optimal)
     return outcome;
 }
 
+// One line per deal, for comparing two versions of the solver deal by deal.
+void ListDeals(const Settings &settings, const std::vector<Outcome> &outcomes)
+{
+    std::printf("\nlevel seed solved proven length seconds states\n");
+    for (int level = settings.FirstLevel; level <= settings.LastLevel; ++level) {
+        for (int seed = 0; seed < settings.Seeds; ++seed) {
+            const Outcome &o =
+                outcomes[static_cast<std::size_t>((level - settings.FirstLevel) * settings.Seeds + seed)];
+            std::printf("%d %d %d %d %d %.3f %llu\n", level, settings.FirstSeed + seed, o.Solved ? 1 : 0,
+                        o.Proven ? 1 : 0, o.Length, o.Seconds, static_cast<unsigned long long>(o.Expanded));
+        }
+    }
+}
+
 void RunMode(const Settings &settings, bool optimal)
 {
     const int levels = settings.LastLevel - settings.FirstLevel + 1;
@@ -90,7 +106,7 @@ void RunMode(const Settings &settings, bool optimal)
             const int level = settings.LastLevel - static_cast<int>(i) / settings.Seeds;
             const int seed = static_cast<int>(i) % settings.Seeds;
             outcomes[static_cast<std::size_t>((level - settings.FirstLevel) * settings.Seeds + seed)] =
-                RunDeal(level, seed, settings, optimal);
+                RunDeal(level, settings.FirstSeed + seed, settings, optimal);
         }
     };
     std::vector<std::thread> threads;
@@ -99,24 +115,28 @@ void RunMode(const Settings &settings, bool optimal)
     for (std::thread &thread : threads)
         thread.join();
 
-    std::printf("\n%s mode, seeds 0..%d, cap %.0f s and %zu MB per deal\n\n",
-                optimal ? "Optimal" : "Fast", settings.Seeds - 1, settings.TimeLimit,
-                settings.MemoryLimitMegabytes);
+    std::printf("\n%s mode, seeds %d..%d, cap %.0f s and %zu MB per deal\n\n",
+                optimal ? "Optimal" : "Fast", settings.FirstSeed, settings.FirstSeed + settings.Seeds - 1,
+                settings.TimeLimit, settings.MemoryLimitMegabytes);
     std::printf("| Level | %s | Median length | Max length | Median time (s) | Max time (s) | "
-                "Median states | Max states |\n",
+                "Median states | Max states | States per s |\n",
                 optimal ? "Proven shortest" : "Solved");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (int level = settings.FirstLevel; level <= settings.LastLevel; ++level) {
         std::vector<int> lengths;
         std::vector<double> seconds;
         std::vector<std::uint64_t> expanded;
         int good = 0;
         int broken = 0;
+        double allSeconds = 0;
+        double allExpanded = 0;
         for (int seed = 0; seed < settings.Seeds; ++seed) {
             const Outcome &o =
                 outcomes[static_cast<std::size_t>((level - settings.FirstLevel) * settings.Seeds + seed)];
             seconds.push_back(o.Seconds);
             expanded.push_back(o.Expanded);
+            allSeconds += o.Seconds;
+            allExpanded += static_cast<double>(o.Expanded);
             if (o.Solved && !o.Replayed)
                 ++broken;
             if (!o.Solved || (optimal && !o.Proven))
@@ -124,13 +144,15 @@ void RunMode(const Settings &settings, bool optimal)
             ++good;
             lengths.push_back(o.Length);
         }
-        std::printf("| %d | %.1f %% | %d | %d | %.3f | %.3f | %llu | %llu |%s\n", level,
+        std::printf("| %d | %.1f %% | %d | %d | %.3f | %.3f | %llu | %llu | %.0f |%s\n", level,
                     100.0 * good / settings.Seeds, Median(lengths), Largest(lengths), Median(seconds),
                     Largest(seconds), static_cast<unsigned long long>(Median(expanded)),
                     static_cast<unsigned long long>(Largest(expanded)),
-                    broken ? " REPLAY FAILED" : "");
+                    allSeconds > 0 ? allExpanded / allSeconds : 0.0, broken ? " REPLAY FAILED" : "");
         std::fflush(stdout);
     }
+    if (settings.ListDeals)
+        ListDeals(settings, outcomes);
 }
 
 bool ParseInt(const char *text, int &value)
@@ -147,11 +169,17 @@ int main(int argc, char **argv)
     Settings settings;
     const auto usage = [] {
         std::fprintf(stderr, "Usage: bench_solver [--mode fast|optimal|both] [--level L] [--seeds N]\n"
-                             "       [--time-limit S] [--memory-limit MB] [--threads T] [--weight W]\n");
+                             "       [--time-limit S] [--memory-limit MB] [--threads T] [--weight W]\n"
+                             "       [--first-seed F] [--list]\n");
         return 1;
     };
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
+        if (name == "--list") {
+            settings.ListDeals = true;
+            --i;
+            continue;
+        }
         if (i + 1 >= argc)
             return usage();
         int value = 0;
@@ -159,6 +187,14 @@ int main(int argc, char **argv)
             const std::string mode = argv[i + 1];
             settings.Fast = mode != "optimal";
             settings.Optimal = mode != "fast";
+            continue;
+        }
+        if (name == "--first-seed") {
+            if (!ParseInt(argv[i + 1], value) || value < 0) {
+                std::fprintf(stderr, "bench_solver: --first-seed needs a whole number\n");
+                return 1;
+            }
+            settings.FirstSeed = value;
             continue;
         }
         if (!ParseInt(argv[i + 1], value) || value < 1) {

@@ -2,8 +2,8 @@
 // change by at most one per jump is both admissible and consistent. A run's
 // cost splits into the cost of its shared line plus the assignment along it.
 // The joint term is the minimum over one run per colour that no two share a
-// cell, capped at two more than the independent sum: a minimum of consistent
-// estimates stays consistent.
+// cell and that form one group, capped at JointCap more than the independent
+// sum: a minimum of consistent estimates stays consistent.
 #include "solver/Heuristic.h"
 
 #include <algorithm>
@@ -61,6 +61,7 @@ Heuristic::Heuristic(int runLength)
             m_runCells.push_back(mask);
         }
     }
+    std::vector<CellMask> halos;
     for (const CellMask &cells : m_runCells) {
         CellMask halo{};
         for (int cell = 0; cell < RegionCells; ++cell) {
@@ -77,7 +78,18 @@ Heuristic::Heuristic(int runLength)
             if (col + 1 < RegionCols)
                 mark(halo, row, col + 1);
         }
-        m_runHalo.push_back(halo);
+        halos.push_back(halo);
+    }
+    m_touching.assign(m_runCells.size(), {});
+    for (std::size_t i = 0; i < m_runCells.size(); ++i) {
+        for (std::size_t j = 0; j < m_runCells.size(); ++j) {
+            const CellMask &a = m_runCells[i];
+            const CellMask &b = m_runCells[j];
+            const bool overlap = (a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2]);
+            const bool side = (halos[i][0] & b[0]) | (halos[i][1] & b[1]) | (halos[i][2] & b[2]);
+            if (side && !overlap)
+                m_touching[i][j >> 6] |= std::uint64_t{1} << (j & 63);
+        }
     }
 }
 
@@ -91,19 +103,21 @@ int Heuristic::CostOf(const AxisSummary &rows, const AxisSummary &cols)
     return std::min(rows.Line + cols.Run, cols.Line + rows.Run);
 }
 
-void Heuristic::Plan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan) const
+void Heuristic::Plan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan, int maxExtra) const
 {
     const int horizontal = r.Line + c.Run;
     const int vertical = c.Line + r.Run;
     plan.Cost = CostOf(r, c);
     plan.Count = 0;
-    const auto add = [&](int base, const AxisSummary &line, const AxisSummary &run, bool isHorizontal) {
-        for (int i = 0; i <= MaxExtra; ++i)
-            for (int j = 0; base - plan.Cost + i + j <= MaxExtra; ++j)
-                AddRuns(plan, base - plan.Cost + i + j, line.LineAt[i], run.RunAt[j], isHorizontal);
+    // Cheapest first, so that a search with little budget left stops early.
+    const auto add = [&](int extra, int base, const AxisSummary &line, const AxisSummary &run, bool isHorizontal) {
+        for (int i = 0; i <= extra - (base - plan.Cost); ++i)
+            AddRuns(plan, extra, line.LineAt[i], run.RunAt[extra - (base - plan.Cost) - i], isHorizontal);
     };
-    add(horizontal, r, c, true);
-    add(vertical, c, r, false);
+    for (int extra = 0; extra <= maxExtra; ++extra) {
+        add(extra, horizontal, r, c, true);
+        add(extra, vertical, c, r, false);
+    }
 }
 
 void Heuristic::AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::uint32_t starts,
@@ -126,7 +140,7 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
     for (int c = 0; c < colours; ++c)
         sum += plans[c]->Cost;
     const int first = std::max(lowest - sum, 0);
-    const int last = std::clamp(highest - sum, 0, MaxExtra + 1);
+    const int last = std::clamp(highest - sum, 0, JointCap);
     if (first >= last)
         return sum + last;
     // The colour with the fewest choices first prunes the search soonest.
@@ -137,52 +151,74 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
             order[at] = order[at - 1];
         order[at] = plans[c];
     }
-    for (int budget = first; budget < last; ++budget)
-        if (std::array<int, 5> chosen{}; PlaceFrom(order.data(), colours, 0, CellMask{}, budget, chosen))
+    for (int budget = first; budget < last; ++budget) {
+        std::array<int, 5> chosen{};
+        std::array<unsigned, 5> links{};
+        if (PlaceFrom(order.data(), colours, 0, CellMask{}, budget, chosen, links))
             return sum + budget;
+    }
     return sum + last;
 }
 
-bool Heuristic::RunsTouch(const std::array<int, 5> &chosen, int colours) const
+bool Heuristic::Touching(int run, int other) const
 {
-    int joined = 1; // bit i: run i is linked to run 0
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (int i = 0; i < colours; ++i) {
-            if (joined & (1 << i))
-                continue;
-            const CellMask &halo = m_runHalo[chosen[i]];
-            for (int j = 0; j < colours; ++j) {
-                if (!(joined & (1 << j)))
-                    continue;
-                const CellMask &cells = m_runCells[chosen[j]];
-                if ((halo[0] & cells[0]) | (halo[1] & cells[1]) | (halo[2] & cells[2])) {
-                    joined |= 1 << i;
-                    grew = true;
-                    break;
-                }
-            }
-        }
-    }
-    return joined == (1 << colours) - 1;
+    return (m_touching[static_cast<std::size_t>(run)][static_cast<unsigned>(other) >> 6] >> (other & 63)) & 1U;
 }
 
-bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used,
-                          int budget, std::array<int, 5> &chosen) const
+// Whether runs 0..last form one group when run `last` touches the runs in
+// `touched` and `links` holds the contacts among the others.
+bool Heuristic::AllJoined(std::array<unsigned, 5> links, int last, unsigned touched)
 {
-    if (next == colours)
-        return RunsTouch(chosen, colours);
+    links[last] = touched;
+    for (unsigned bits = touched; bits != 0; bits &= bits - 1)
+        links[std::countr_zero(bits)] |= 1U << last;
+    unsigned joined = 1;
+    for (unsigned grown = 1; grown != 0;) {
+        unsigned reached = 0;
+        for (unsigned bits = grown; bits != 0; bits &= bits - 1)
+            reached |= links[static_cast<std::size_t>(std::countr_zero(bits))];
+        grown = reached & ~joined;
+        joined |= grown;
+    }
+    return joined == (2U << last) - 1;
+}
+
+// Depth-first over the colours, keeping which placed runs touch (`links`,
+// bit j of links[i]); the last colour's run only has to join every group,
+// and how it touches the others decides that, so each pattern is worked
+// out once.
+bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used,
+                          int budget, std::array<int, 5> &chosen, std::array<unsigned, 5> &links) const
+{
     const ColourPlan &plan = *plans[next];
-    for (int i = 0; i < plan.Count; ++i) {
-        if (plan.Extra[i] > budget)
-            continue;
-        const CellMask &cells = m_runCells[plan.Runs[i]];
+    const bool last = next + 1 == colours;
+    std::array<std::int8_t, 16> joins{};
+    joins.fill(-1);
+    for (int i = 0; i < plan.Count && plan.Extra[i] <= budget; ++i) {
+        const int run = plan.Runs[i];
+        const CellMask &cells = m_runCells[static_cast<std::size_t>(run)];
         if ((cells[0] & used[0]) | (cells[1] & used[1]) | (cells[2] & used[2]))
             continue;
+        unsigned touched = 0;
+        for (int j = 0; j < next; ++j)
+            touched |= Touching(run, chosen[j]) ? 1U << j : 0U;
+        if (last) {
+            std::int8_t &joined = joins[touched];
+            if (joined < 0)
+                joined = AllJoined(links, next, touched) ? 1 : 0;
+            if (joined == 1)
+                return true;
+            continue;
+        }
+        chosen[next] = run;
+        links[next] = touched;
+        for (unsigned bits = touched; bits != 0; bits &= bits - 1)
+            links[std::countr_zero(bits)] |= 1U << next;
         const CellMask now{used[0] | cells[0], used[1] | cells[1], used[2] | cells[2]};
-        chosen[next] = plan.Runs[i];
-        if (PlaceFrom(plans, colours, next + 1, now, budget - plan.Extra[i], chosen))
+        if (PlaceFrom(plans, colours, next + 1, now, budget - plan.Extra[i], chosen, links))
             return true;
+        for (unsigned bits = touched; bits != 0; bits &= bits - 1)
+            links[std::countr_zero(bits)] &= ~(1U << next);
     }
     return false;
 }

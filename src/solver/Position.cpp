@@ -15,13 +15,19 @@ constexpr std::uint8_t Unvisited = 0xFF;
 
 } // namespace
 
+// The grid of a board without cubes, copied at the start of every position.
+const Position::Grid Position::EmptyGrid = [] {
+    Grid grid{};
+    grid.fill(Wall);
+    for (int cell = 0; cell < RegionCells; ++cell)
+        grid[GridOf(cell)] = Empty;
+    return grid;
+}();
+
 Position::Position(const PackedState &state)
     : m_state(state)
+    , m_grid(EmptyGrid)
 {
-    m_grid.fill(Wall);
-    for (int cell = 0; cell < RegionCells; ++cell)
-        m_grid[GridOf(cell)] = Empty;
-
     int k = 0;
     for (int w = 0; w < 3; ++w) {
         for (std::uint64_t bits = state.Occupied[w]; bits != 0; bits &= bits - 1) {

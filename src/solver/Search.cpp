@@ -70,19 +70,20 @@ void Search::Finish(std::uint32_t goal)
 // lies in hNode - 1 .. hNode + 1. The optimal search needs it exactly only
 // when it equals `wanted` (the child is stored now); above that, only until
 // one child has shown that the parent is due again at the next value
-// (`nextKnown`). The colour's runs are listed only when a search needs them.
+// (`nextKnown`). The colour's runs are listed only when a search needs them,
+// and only as far above its cheapest cost as that search may go.
 int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                           int childSum, int hNode, int wanted, bool nextKnown)
 {
-    bool planned = false;
+    int planned = -1; // the largest extra the moved colour's plan lists
     // The estimate if it lies in lowest..highest - 1, else highest or more.
     const auto estimate = [&](int lowest, int highest) {
-        const int last = std::clamp(highest - childSum, 0, MaxExtra + 1);
+        const int last = std::clamp(highest - childSum, 0, JointCap);
         if (std::max(lowest - childSum, 0) >= last)
             return childSum + last;
-        if (!planned) {
-            m_heuristic.Plan(rows, cols, m_moved);
-            planned = true;
+        if (planned < last - 1) {
+            planned = last - 1;
+            m_heuristic.Plan(rows, cols, m_moved, planned);
         }
         m_planOf[colour] = &m_moved;
         const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, lowest, highest);

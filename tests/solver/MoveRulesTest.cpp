@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 
 namespace talvo::solver::test {
@@ -87,6 +89,147 @@ TEST_P(MoveRulesTest, AgreesWithTheCoreOnRandomReachableBoards)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, MoveRulesTest, ::testing::Range(1, LevelCount + 1));
+
+// The estimate worked out the slow way, sharing no code with the solver:
+// every straight run of N region cells, each colour's cost for it as the
+// cheapest of all orders of its cubes, and every choice of one run per
+// colour whose extras stay within the cap, tested for shared cells and for
+// forming one group by a flood fill.
+class ReferenceEstimate {
+public:
+    ReferenceEstimate(const Board &board, const SolvedRule &rule)
+        : m_rule(rule)
+    {
+        for (int row = 0; row < RegionRows; ++row)
+            for (int col = 0; col < RegionCols; ++col)
+                for (const auto &[dr, dc] : {std::pair{0, 1}, std::pair{1, 0}})
+                    if (row + dr * (rule.RunLength - 1) < RegionRows && col + dc * (rule.RunLength - 1) < RegionCols)
+                        m_runs.push_back({row, col, dr, dc});
+        for (int c = 0; c < rule.ColourCount; ++c) {
+            std::vector<std::pair<int, int>> cubes;
+            for (int r = RegionTop; r <= RegionBottom; ++r)
+                for (int col = RegionLeft; col <= RegionRight; ++col)
+                    if (ColourIndex(board[r][col]) == c)
+                        cubes.emplace_back(r - RegionTop, col - RegionLeft);
+            std::vector<int> costs;
+            for (const Run &run : m_runs)
+                costs.push_back(CostFor(cubes, run));
+            m_costs.push_back(costs);
+            m_sum += *std::min_element(costs.begin(), costs.end());
+        }
+    }
+
+    int Sum() const { return m_sum; }
+
+    int Value()
+    {
+        std::vector<int> chosen;
+        int best = JointCap;
+        Place(chosen, 0, best);
+        return m_sum + best;
+    }
+
+private:
+    struct Run {
+        int Row, Col, Dr, Dc;
+    };
+
+    int CostFor(std::vector<std::pair<int, int>> cubes, const Run &run) const
+    {
+        std::sort(cubes.begin(), cubes.end());
+        int best = 1000;
+        do {
+            int cost = 0;
+            for (int k = 0; k < m_rule.RunLength; ++k)
+                cost += StepCost(cubes[k].first - (run.Row + run.Dr * k)) +
+                        StepCost(cubes[k].second - (run.Col + run.Dc * k));
+            best = std::min(best, cost);
+        } while (std::next_permutation(cubes.begin(), cubes.end()));
+        return best;
+    }
+
+    void Place(std::vector<int> &chosen, int spent, int &best)
+    {
+        const int c = static_cast<int>(chosen.size());
+        if (c == m_rule.ColourCount) {
+            if (OneGroup(chosen))
+                best = std::min(best, spent);
+            return;
+        }
+        const int cheapest = *std::min_element(m_costs[c].begin(), m_costs[c].end());
+        for (std::size_t i = 0; i < m_runs.size(); ++i) {
+            const int extra = m_costs[c][i] - cheapest;
+            if (spent + extra >= best || Overlaps(chosen, static_cast<int>(i)))
+                continue;
+            chosen.push_back(static_cast<int>(i));
+            Place(chosen, spent + extra, best);
+            chosen.pop_back();
+        }
+    }
+
+    std::vector<std::pair<int, int>> CellsOf(int run) const
+    {
+        std::vector<std::pair<int, int>> cells;
+        for (int k = 0; k < m_rule.RunLength; ++k)
+            cells.emplace_back(m_runs[run].Row + m_runs[run].Dr * k, m_runs[run].Col + m_runs[run].Dc * k);
+        return cells;
+    }
+
+    bool Overlaps(const std::vector<int> &chosen, int run) const
+    {
+        for (const int other : chosen)
+            for (const auto &a : CellsOf(other))
+                for (const auto &b : CellsOf(run))
+                    if (a == b)
+                        return true;
+        return false;
+    }
+
+    bool OneGroup(const std::vector<int> &chosen) const
+    {
+        std::vector<std::pair<int, int>> cells;
+        for (const int run : chosen)
+            for (const auto &cell : CellsOf(run))
+                cells.push_back(cell);
+        std::vector<std::pair<int, int>> reached{cells.front()};
+        for (std::size_t at = 0; at < reached.size(); ++at) {
+            for (const auto &cell : cells) {
+                const int d = std::abs(cell.first - reached[at].first) + std::abs(cell.second - reached[at].second);
+                if (d == 1 && std::find(reached.begin(), reached.end(), cell) == reached.end())
+                    reached.push_back(cell);
+            }
+        }
+        return reached.size() == cells.size();
+    }
+
+    SolvedRule m_rule;
+    std::vector<Run> m_runs;
+    std::vector<std::vector<int>> m_costs; // [colour][run]
+    int m_sum = 0;
+};
+
+// The solver's estimate, with its tables, its pruned joint search and its
+// precomputed run contacts, equals the slow reference on reachable boards
+// of every run length and colour count, some of them at the cap.
+TEST(MoveRulesTest, EstimateEqualsASlowReference)
+{
+    int atCap = 0;
+    for (const int level : {2, 4, 7, 8, 11, 12, 15, 16}) {
+        const SolvedRule rule = SolvedRuleOf(level);
+        Heuristic heuristic(rule.RunLength);
+        std::mt19937 random(static_cast<unsigned>(level));
+        for (const std::uint32_t seed : {3U, 5U}) {
+            for (const Board &board : RandomWalk(DealtBoard(level, seed), level, 16, random)) {
+                SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+                ReferenceEstimate reference(board, rule);
+                const int expected = reference.Value();
+                EXPECT_EQ(Estimate(heuristic, Position(PackBoard(board)), rule.ColourCount), expected);
+                atCap += expected == reference.Sum() + JointCap ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(atCap, 0);
+}
 
 // Hand-made shapes where the split rule is subtle: a ring (no cube is a cut,
 // yet), a bridge whose jump lands where it joins both sides again, and a

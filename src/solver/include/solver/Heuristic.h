@@ -1,6 +1,6 @@
 // The admissible, consistent estimate of the moves still needed: per colour,
 // the cheapest way to bring its cubes into any straight run of N cells, and
-// a move or two more when the colours' cheapest runs cannot lie apart and
+// up to three moves more when the colours' cheapest runs cannot lie apart and
 // together form one group, as the runs of a solved board do.
 #pragma once
 
@@ -12,14 +12,17 @@
 
 namespace talvo::solver {
 
-// How far above the independent sum the joint estimate may rise.
-inline constexpr int MaxExtra = 1;
+// The most a run chosen for the joint estimate may cost its colour above
+// the colour's cheapest, and the most the joint estimate rises above the
+// independent sum.
+inline constexpr int MaxExtra = 2;
+inline constexpr int JointCap = MaxExtra + 1;
 
 // Every horizontal and vertical run of the shortest length (2) fits here.
 inline constexpr int MaxRuns = RegionRows * RegionCols * 2;
 
 // What one colour needs: its cheapest cost, and every run that costs at
-// most MaxExtra moves more, with that extra.
+// most MaxExtra moves more, with that extra, cheapest first.
 struct ColourPlan {
     int Cost = 0;
     int Count = 0;
@@ -48,15 +51,16 @@ public:
     const AxisSummary &ColsSummary(const int *cols) { return SummaryOf(m_cols, cols); }
     // The colour's cost alone, without its runs.
     static int CostOf(const AxisSummary &rows, const AxisSummary &cols);
-    // The plan from the two summaries of one colour's rows and columns.
-    void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan) const;
+    // The plan from the two summaries of one colour's rows and columns,
+    // listing the runs up to `maxExtra` (at most MaxExtra) above the cheapest.
+    void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan, int maxExtra = MaxExtra) const;
 
     // The plan for one colour whose cubes stand at these region rows and
     // columns (0-based, one per cube of a run, in any order).
     void Plan(const int *rows, const int *cols, ColourPlan &plan);
 
     // The sum of the colours' costs, raised by the least extra (at most
-    // MaxExtra + 1) with which one run per colour can be chosen so that no
+    // JointCap) with which one run per colour can be chosen so that no
     // two share a cell and together they form one group, as a solved
     // board's cubes do. A caller that knows the answer lies in
     // lowest..highest (a neighbour's estimate minus and plus one) saves the
@@ -79,15 +83,17 @@ private:
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
     void AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
     bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used, int budget,
-                   std::array<int, 5> &chosen) const;
-    bool RunsTouch(const std::array<int, 5> &chosen, int colours) const;
+                   std::array<int, 5> &chosen, std::array<unsigned, 5> &links) const;
+    bool Touching(int run, int other) const;
+    static bool AllJoined(std::array<unsigned, 5> links, int last, unsigned touched);
 
     int m_runLength;
     Axis m_rows;
     Axis m_cols;
     int m_horizontalRuns = 0;
     std::vector<CellMask> m_runCells;
-    std::vector<CellMask> m_runHalo; // the cells next to a run, up, down, left or right
+    // Bit j of m_touching[i]: runs i and j share no cell and a side.
+    std::vector<std::array<std::uint64_t, (MaxRuns + 63) / 64>> m_touching;
 };
 
 // Moving a coordinate by d costs at least this many moves: every jump covers

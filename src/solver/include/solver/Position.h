@@ -46,7 +46,9 @@ private:
 
     PackedState m_state;
     int m_cubeCount = 0;
-    std::array<std::int8_t, Width * Height> m_grid{}; // cube rank, Empty or Wall
+    using Grid = std::array<std::int8_t, Width * Height>;
+    static const Grid EmptyGrid;
+    Grid m_grid; // cube rank, Empty or Wall
     std::array<std::uint8_t, MaxCubes> m_cell{};
     std::array<std::uint8_t, MaxCubes> m_colour{};
 
