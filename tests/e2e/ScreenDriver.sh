@@ -80,6 +80,15 @@ cell_y() {
 }
 click_cell() { click_at "$(cell_x "$2")" "$(cell_y "$1")"; }
 
+# Puts the pointer on the first board row below the playable ones, where a
+# press does nothing: a window manager that gives the focus to the window
+# under the pointer then gives it to the game. A fixed distance below the
+# board's top could fall outside a window whose frame, with a taller title
+# bar or menu font, leaves less of the board on screen.
+rest_pointer() {
+    timeout 10 xdotool mousemove "$(cell_x 12)" "$(cell_y 16)" || fail "could not move the pointer"
+}
+
 # Presses Ok in the Solved window whose client area starts at $1, $2.
 click_solved_ok() { click_at $(($1 + SOLVED_OK_X)) $(($2 + SOLVED_OK_Y)); }
 

@@ -25,10 +25,7 @@ pid=$!
 
 find_window TALVO
 wait_for_screen 20 "the board" find_board
-# With a window manager that gives the focus to the window under the
-# pointer, the pointer rests on the board's bottom rows, where a press does
-# nothing.
-timeout 10 xdotool mousemove $((BX + 250)) $((BY + 440)) || fail "could not move the pointer"
+rest_pointer
 sleep 0.5
 screenshot
 dealt=$(board_sum)

@@ -37,9 +37,7 @@ pid=$!
 
 find_window TALVO
 wait_for_screen 20 "the board" find_board
-# The window has focus once it is up; with a window manager the pointer
-# over it keeps the focus there.
-timeout 10 xdotool mousemove $((BX + 250)) $((BY + 430)) || fail "could not move the pointer"
+rest_pointer
 sleep 0.5
 screenshot
 dealt=$(board_colours)
