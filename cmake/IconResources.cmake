@@ -11,6 +11,8 @@
 # library of its own, so no directory that links the target needs Qt's own
 # targets; AppIcon.cpp calls Q_INIT_RESOURCE(talvo_icons) so that linking the
 # static library keeps it.
+include(${CMAKE_CURRENT_LIST_DIR}/ResourceFile.cmake)
+
 function(talvo_add_icon_resources target)
     set(dir ${PROJECT_SOURCE_DIR}/data/icons)
     file(GLOB app_icons CONFIGURE_DEPENDS RELATIVE ${dir}
@@ -22,9 +24,5 @@ function(talvo_add_icon_resources target)
         endif()
         string(APPEND entries "    <file alias=\"${icon}\">${dir}/${icon}</file>\n")
     endforeach()
-    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/talvo_icons.qrc)
-    file(CONFIGURE OUTPUT ${qrc} CONTENT
-         "<RCC>\n  <qresource prefix=\"/icons\">\n${entries}  </qresource>\n</RCC>\n")
-    qt_add_resources(sources ${qrc})
-    target_sources(${target} PRIVATE ${sources})
+    talvo_add_resource_file(${target} talvo_icons /icons "${entries}")
 endfunction()

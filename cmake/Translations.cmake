@@ -27,6 +27,8 @@ file(GLOB TALVO_TS_FILES CONFIGURE_DEPENDS ${TALVO_TS_DIR}/talvo_*.ts)
 set(TALVO_LUPDATE_OPTIONS -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=TALVO_TEXT)
 set(TALVO_LUPDATE_SOURCES ${PROJECT_SOURCE_DIR}/src)
 
+include(${CMAKE_CURRENT_LIST_DIR}/ResourceFile.cmake)
+
 function(talvo_add_translations target)
     set(entries "")
     foreach(ts IN LISTS TALVO_TS_FILES)
@@ -39,12 +41,8 @@ function(talvo_add_translations target)
             VERBATIM)
         string(APPEND entries "    <file alias=\"${name}.qm\">${qm}</file>\n")
     endforeach()
-    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/talvo_translations.qrc)
-    file(CONFIGURE OUTPUT ${qrc} CONTENT
-         "<RCC>\n  <qresource prefix=\"/translations\">\n${entries}  </qresource>\n</RCC>\n")
-    # rcc depends on the files the .qrc names, so it waits for lrelease.
-    qt_add_resources(sources ${qrc})
-    target_sources(${target} PRIVATE ${sources})
+    # rcc waits for lrelease: it depends on the files the .qrc names.
+    talvo_add_resource_file(${target} talvo_translations /translations "${entries}")
 endfunction()
 
 add_custom_target(talvo_lupdate

@@ -89,6 +89,16 @@ rest_pointer() {
     timeout 10 xdotool mousemove "$(cell_x 12)" "$(cell_y 16)" || fail "could not move the pointer"
 }
 
+# Waits for the game window and its board, rests the pointer on it and
+# takes the screenshot the test compares against.
+wait_for_board_at_rest() {
+    find_window TALVO
+    wait_for_screen 20 "the board" find_board
+    rest_pointer
+    sleep 0.5
+    screenshot
+}
+
 # Presses Ok in the Solved window whose client area starts at $1, $2.
 click_solved_ok() { click_at $(($1 + SOLVED_OK_X)) $(($2 + SOLVED_OK_Y)); }
 

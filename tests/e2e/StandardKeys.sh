@@ -23,11 +23,7 @@ help_closed() { [[ -z "$(window_titled "Talvo Help")" ]]; }
 "$talvo" --level 5 --seed 3 &
 pid=$!
 
-find_window TALVO
-wait_for_screen 20 "the board" find_board
-rest_pointer
-sleep 0.5
-screenshot
+wait_for_board_at_rest
 dealt=$(board_sum)
 
 # A screenshot may fall between two flashes of the blink, so H may need

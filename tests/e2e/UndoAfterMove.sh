@@ -35,11 +35,7 @@ cell_is() { [[ "$(pixel "$(cell_x "$2")" "$(cell_y "$1")")" == "$3" ]]; }
 "$talvo" --level "$level" --seed "$seed" &
 pid=$!
 
-find_window TALVO
-wait_for_screen 20 "the board" find_board
-rest_pointer
-sleep 0.5
-screenshot
+wait_for_board_at_rest
 dealt=$(board_colours)
 echo "board at $BX, $BY; first move ($from_row, $from_col) -> ($to_row, $to_col)"
 

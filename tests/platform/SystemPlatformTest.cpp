@@ -19,15 +19,27 @@ class SystemPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    // An executable script that does nothing, under a name with spaces.
-    std::string MakeProgram(const char *name)
+    // An executable shell script of these lines, under a name that may
+    // hold spaces.
+    std::string MakeScript(const char *name, const QByteArray &body)
     {
         QFile file(m_dir.filePath(QString::fromLatin1(name)));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nexit 0\n");
+        file.write("#!/bin/sh\n" + body);
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return file.fileName().toStdString();
+    }
+
+    // A program that does nothing.
+    std::string MakeProgram(const char *name) { return MakeScript(name, "exit 0\n"); }
+
+    // A program that writes what the shell command prints into the record,
+    // in one rename so that a reader never sees half of it.
+    std::string MakeRecorder(const char *name, const QByteArray &command, const QString &record)
+    {
+        return MakeScript(name, command + " > \"$0.tmp\" && mv \"$0.tmp\" '" +
+                                    QFile::encodeName(record) + "'\n");
     }
 
     std::string Path(const char *name) const
@@ -86,15 +98,9 @@ TEST_F(SystemPlatformTest, StartsOnlyAProgramNamedByItsWholePath)
 TEST_F(SystemPlatformTest, HandsTheArgumentsAfterAQuotedProgramOverAsAList)
 {
     const QString record = m_dir.filePath(QStringLiteral("arguments"));
-    QFile script(m_dir.filePath(QStringLiteral("record args")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" '" +
-                 QFile::encodeName(record) + "'\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const std::string program = MakeRecorder("record args", "printf '%s|' \"$@\"", record);
 
-    ASSERT_TRUE(m_platform->StartProgram("\"" + script.fileName().toStdString() +
-                                         "\" \"one two\" $HOME;x `y`"));
+    ASSERT_TRUE(m_platform->StartProgram("\"" + program + "\" \"one two\" $HOME;x `y`"));
 
     EXPECT_EQ(RecordOf(record), QByteArray("one two|$HOME;x|`y`|"));
 }
@@ -106,14 +112,10 @@ TEST_F(SystemPlatformTest, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal
 {
     SetUpProcess();
     const QString record = m_dir.filePath(QStringLiteral("ignored"));
-    QFile script(m_dir.filePath(QStringLiteral("report signals")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > \"$0.tmp\" && mv \"$0.tmp\" '" +
-                 QFile::encodeName(record) + "'\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const std::string program =
+        MakeRecorder("report signals", "sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status", record);
 
-    ASSERT_TRUE(m_platform->StartProgram(script.fileName().toStdString()));
+    ASSERT_TRUE(m_platform->StartProgram(program));
 
     bool valid = false;
     const qulonglong ignored = RecordOf(record).trimmed().toULongLong(&valid, 16);
