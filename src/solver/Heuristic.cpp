@@ -134,7 +134,8 @@ void Heuristic::AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::u
     }
 }
 
-int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, int highest) const
+int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, int highest,
+                       Witness *witness) const
 {
     int sum = 0;
     for (int c = 0; c < colours; ++c)
@@ -154,10 +155,37 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
     for (int budget = first; budget < last; ++budget) {
         std::array<int, 5> chosen{};
         std::array<unsigned, 5> links{};
-        if (PlaceFrom(order.data(), colours, 0, CellMask{}, budget, chosen, links))
+        if (PlaceFrom(order.data(), colours, 0, CellMask{}, budget, chosen, links)) {
+            if (witness) {
+                for (int c = 0; c < colours; ++c)
+                    (*witness)[c] = static_cast<std::uint16_t>(
+                        chosen[std::find(order.begin(), order.begin() + colours, plans[c]) - order.begin()]);
+            }
             return sum + budget;
+        }
     }
     return sum + last;
+}
+
+int Heuristic::RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const
+{
+    const auto extraAt = [](const std::array<std::uint32_t, MaxExtra + 1> &at, int place) {
+        for (int e = 0; e <= MaxExtra; ++e)
+            if ((at[e] >> place) & 1U)
+                return e;
+        return Unlisted;
+    };
+    const bool horizontal = run < m_horizontalRuns;
+    const AxisSummary &across = horizontal ? rows : cols; // the axis that fixes the line
+    const AxisSummary &along = horizontal ? cols : rows;
+    const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;
+    const int index = horizontal ? run : run - m_horizontalRuns;
+    const int lineExtra = extraAt(across.LineAt, index / perLine);
+    const int runExtra = extraAt(along.RunAt, index % perLine);
+    if (lineExtra == Unlisted || runExtra == Unlisted)
+        return Unlisted;
+    const int extra = across.Line + lineExtra + along.Run + runExtra - CostOf(rows, cols);
+    return extra <= MaxExtra ? extra : Unlisted;
 }
 
 bool Heuristic::Touching(int run, int other) const
@@ -206,8 +234,10 @@ bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next,
             std::int8_t &joined = joins[touched];
             if (joined < 0)
                 joined = AllJoined(links, next, touched) ? 1 : 0;
-            if (joined == 1)
+            if (joined == 1) {
+                chosen[next] = run;
                 return true;
+            }
             continue;
         }
         chosen[next] = run;

@@ -79,8 +79,12 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     // The estimate if it lies in lowest..highest - 1, else highest or more.
     const auto estimate = [&](int lowest, int highest) {
         const int last = std::clamp(highest - childSum, 0, JointCap);
-        if (std::max(lowest - childSum, 0) >= last)
+        const int first = std::max(lowest - childSum, 0);
+        if (first >= last)
             return childSum + last;
+        if (m_hasWitness &&
+            m_witnessTotal - m_witnessExtra[colour] + m_heuristic.RunExtra(rows, cols, m_witness[colour]) <= first)
+            return childSum + first;
         if (planned < last - 1) {
             planned = last - 1;
             m_heuristic.Plan(rows, cols, m_moved, planned);
@@ -96,6 +100,21 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     if (capped <= wanted || nextKnown)
         return capped;
     return estimate(wanted + 1, std::min(hNode + 1, wanted + 2));
+}
+
+// The node's own runs, found once per expansion: most children that move a
+// cube towards its run are then settled by one table lookup.
+void Search::FindWitness(int hNode, int sum)
+{
+    m_hasWitness = hNode - sum < JointCap &&
+                   m_heuristic.Combine(m_planOf.data(), m_colourCount, hNode, hNode + 1, &m_witness) <= hNode;
+    if (!m_hasWitness)
+        return;
+    m_witnessTotal = 0;
+    for (int c = 0; c < m_colourCount; ++c) {
+        m_witnessExtra[c] = m_heuristic.RunExtra(*m_rowsOf[c], *m_colsOf[c], m_witness[c]);
+        m_witnessTotal += m_witnessExtra[c];
+    }
 }
 
 // Stores a child unless a path as cheap is known; true if it is solved.
@@ -137,6 +156,7 @@ Search::Step Search::Expand()
     int sum = 0;
     for (int c = 0; c < m_colourCount; ++c)
         sum += m_plans[c].Cost;
+    FindWitness(hNode, sum);
     int nextRank = std::numeric_limits<int>::max();
 
     std::array<Move, MaxMoves> moves{};

@@ -30,6 +30,10 @@ struct ColourPlan {
     std::array<std::uint8_t, MaxRuns> Extra{};
 };
 
+// One run per colour that together satisfy the joint estimate: the runs
+// Combine found, by colour.
+using Witness = std::array<std::uint16_t, 5>;
+
 class Heuristic {
 public:
     explicit Heuristic(int runLength);
@@ -66,7 +70,14 @@ public:
     // lowest..highest (a neighbour's estimate minus and plus one) saves the
     // searches outside that range; a value at or above highest comes back
     // as highest or more.
-    int Combine(const ColourPlan *const *plans, int colours, int lowest = 0, int highest = 1000) const;
+    int Combine(const ColourPlan *const *plans, int colours, int lowest = 0, int highest = 1000,
+                Witness *witness = nullptr) const;
+
+    // How much more than the colour's cheapest it costs to bring the colour's
+    // cubes, summarised by these rows and columns, into this run; more than
+    // MaxExtra comes back as Unlisted.
+    int RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const;
+    static constexpr int Unlisted = 100;
 
 private:
     using CellMask = std::array<std::uint64_t, 3>;

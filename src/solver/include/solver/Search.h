@@ -47,6 +47,7 @@ private:
     void PlanColours(const Groups &groups);
     int EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                       int childSum, int hNode, int wanted, bool nextKnown);
+    void FindWitness(int hNode, int sum);
     bool Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
     void Finish(std::uint32_t goal);
 
@@ -68,6 +69,12 @@ private:
     std::array<const Heuristic::AxisSummary *, 5> m_rowsOf{};
     std::array<const Heuristic::AxisSummary *, 5> m_colsOf{};
     ColourPlan m_moved;
+    // Runs that satisfy the node's estimate, each colour's extra in them, and
+    // their sum; a child whose move keeps that sum low enough needs no search.
+    bool m_hasWitness = false;
+    Witness m_witness{};
+    std::array<int, 5> m_witnessExtra{};
+    int m_witnessTotal = 0;
 };
 
 } // namespace talvo::solver
