@@ -27,6 +27,18 @@ struct Binomials {
 };
 constexpr Binomials Binomial{};
 
+// How many places each subset of a run's five holds; std::popcount is a
+// library call on baseline x86-64.
+struct SubsetSizes {
+    std::array<std::uint8_t, 32> Value{};
+    constexpr SubsetSizes()
+    {
+        for (std::size_t s = 1; s < Value.size(); ++s)
+            Value[s] = static_cast<std::uint8_t>(Value[s & (s - 1)] + 1);
+    }
+};
+constexpr SubsetSizes SubsetSize{};
+
 } // namespace
 
 Heuristic::Heuristic(int runLength)
@@ -44,25 +56,26 @@ Heuristic::Heuristic(int runLength)
         const int cell = row * RegionCols + col;
         mask[cell >> 6] |= std::uint64_t{1} << (cell & 63);
     };
+    std::vector<CellMask> runCells;
     for (int row = 0; row < RegionRows; ++row) {
         for (int start = 0; start < m_cols.Starts; ++start) {
             CellMask mask{};
             for (int k = 0; k < runLength; ++k)
                 mark(mask, row, start + k);
-            m_runCells.push_back(mask);
+            runCells.push_back(mask);
         }
     }
-    m_horizontalRuns = static_cast<int>(m_runCells.size());
+    m_horizontalRuns = static_cast<int>(runCells.size());
     for (int col = 0; col < RegionCols; ++col) {
         for (int start = 0; start < m_rows.Starts; ++start) {
             CellMask mask{};
             for (int k = 0; k < runLength; ++k)
                 mark(mask, start + k, col);
-            m_runCells.push_back(mask);
+            runCells.push_back(mask);
         }
     }
     std::vector<CellMask> halos;
-    for (const CellMask &cells : m_runCells) {
+    for (const CellMask &cells : runCells) {
         CellMask halo{};
         for (int cell = 0; cell < RegionCells; ++cell) {
             if (!((cells[cell >> 6] >> (cell & 63)) & 1U))
@@ -80,15 +93,19 @@ Heuristic::Heuristic(int runLength)
         }
         halos.push_back(halo);
     }
-    m_touching.assign(m_runCells.size(), {});
-    for (std::size_t i = 0; i < m_runCells.size(); ++i) {
-        for (std::size_t j = 0; j < m_runCells.size(); ++j) {
-            const CellMask &a = m_runCells[i];
-            const CellMask &b = m_runCells[j];
+    m_overlapping.assign(runCells.size(), {});
+    m_touching.assign(runCells.size(), {});
+    for (std::size_t i = 0; i < runCells.size(); ++i) {
+        for (std::size_t j = 0; j < runCells.size(); ++j) {
+            const CellMask &a = runCells[i];
+            const CellMask &b = runCells[j];
             const bool overlap = (a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2]);
             const bool side = (halos[i][0] & b[0]) | (halos[i][1] & b[1]) | (halos[i][2] & b[2]);
-            if (side && !overlap)
-                m_touching[i][j >> 6] |= std::uint64_t{1} << (j & 63);
+            const std::uint64_t bit = std::uint64_t{1} << (j & 63);
+            if (overlap)
+                m_overlapping[i][j >> 6] |= bit;
+            else if (side)
+                m_touching[i][j >> 6] |= bit;
         }
     }
 }
@@ -108,30 +125,79 @@ void Heuristic::Plan(const AxisSummary &r, const AxisSummary &c, ColourPlan &pla
     const int horizontal = r.Line + c.Run;
     const int vertical = c.Line + r.Run;
     plan.Cost = CostOf(r, c);
+    plan.Levels = maxExtra + 1;
     plan.Count = 0;
-    // Cheapest first, so that a search with little budget left stops early.
-    const auto add = [&](int extra, int base, const AxisSummary &line, const AxisSummary &run, bool isHorizontal) {
-        for (int i = 0; i <= extra - (base - plan.Cost); ++i)
-            AddRuns(plan, extra, line.LineAt[i], run.RunAt[extra - (base - plan.Cost) - i], isHorizontal);
+    const auto add = [&](RunSet &runs, int extra, int base, const AxisSummary &line, const AxisSummary &run,
+                         bool isHorizontal) {
+        const int left = extra - (base - plan.Cost);
+        for (int i = 0; i <= left; ++i) {
+            AddRuns(runs, line.LineAt[i], run.RunAt[left - i], isHorizontal);
+            plan.Count += line.LinesAt[i] * run.RunsAt[left - i];
+        }
     };
     for (int extra = 0; extra <= maxExtra; ++extra) {
-        add(extra, horizontal, r, c, true);
-        add(extra, vertical, c, r, false);
+        RunSet &runs = plan.Runs[static_cast<std::size_t>(extra)];
+        runs = RunSet{};
+        add(runs, extra, horizontal, r, c, true);
+        add(runs, extra, vertical, c, r, false);
     }
 }
 
-void Heuristic::AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::uint32_t starts,
-                        bool horizontal) const
+// Each line's runs are consecutive in the numbering, so a line adds its
+// window starts as one shifted word.
+void Heuristic::AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const
 {
     const int base = horizontal ? 0 : m_horizontalRuns;
     const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;
     for (; lines != 0; lines &= lines - 1) {
-        for (std::uint32_t s = starts; s != 0; s &= s - 1) {
-            plan.Runs[plan.Count] =
-                static_cast<std::uint16_t>(base + std::countr_zero(lines) * perLine + std::countr_zero(s));
-            plan.Extra[plan.Count++] = static_cast<std::uint8_t>(extra);
+        const int at = base + std::countr_zero(lines) * perLine;
+        const int shift = at & 63;
+        runs[static_cast<std::size_t>(at >> 6)] |= std::uint64_t{starts} << shift;
+        if (shift + perLine > 64)
+            runs[static_cast<std::size_t>(at >> 6) + 1] |= std::uint64_t{starts} >> (64 - shift);
+    }
+}
+
+// The colour with the fewest choices first prunes a search soonest.
+std::array<const ColourPlan *, 5> Heuristic::FewestFirst(const ColourPlan *const *plans, int colours)
+{
+    std::array<const ColourPlan *, 5> order{};
+    for (int c = 0; c < colours; ++c) {
+        int at = c;
+        for (; at > 0 && order[at - 1]->Count > plans[c]->Count; --at)
+            order[at] = order[at - 1];
+        order[at] = plans[c];
+    }
+    return order;
+}
+
+bool Heuristic::FitApart(const ColourPlan *const *plans, int colours, int budget) const
+{
+    const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours);
+    return colours == 0 || ApartFrom(order.data(), colours, 0, RunSet{}, budget);
+}
+
+bool Heuristic::ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
+                          int budget) const
+{
+    const ColourPlan &plan = *plans[next];
+    for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
+        for (int w = 0; w < RunWords; ++w) {
+            for (std::uint64_t bits = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w]; bits != 0;
+                 bits &= bits - 1) {
+                if (next + 1 == colours)
+                    return true;
+                const RunSet &covers = m_overlapping[static_cast<std::size_t>(w * 64 + std::countr_zero(bits))];
+                RunSet now;
+                for (int k = 0; k < RunWords; ++k)
+                    now[k] = blocked[k] | covers[k];
+                if (CanStillFit(plans, next + 1, colours, now, budget - extra) &&
+                    ApartFrom(plans, colours, next + 1, now, budget - extra))
+                    return true;
+            }
         }
     }
+    return false;
 }
 
 int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, int highest,
@@ -144,18 +210,11 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
     const int last = std::clamp(highest - sum, 0, JointCap);
     if (first >= last)
         return sum + last;
-    // The colour with the fewest choices first prunes the search soonest.
-    std::array<const ColourPlan *, 5> order{};
-    for (int c = 0; c < colours; ++c) {
-        int at = c;
-        for (; at > 0 && order[at - 1]->Count > plans[c]->Count; --at)
-            order[at] = order[at - 1];
-        order[at] = plans[c];
-    }
+    const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours);
     for (int budget = first; budget < last; ++budget) {
         std::array<int, 5> chosen{};
         std::array<unsigned, 5> links{};
-        if (PlaceFrom(order.data(), colours, 0, CellMask{}, budget, chosen, links)) {
+        if (PlaceFrom(order.data(), colours, 0, RunSet{}, budget, chosen, links)) {
             if (witness) {
                 for (int c = 0; c < colours; ++c)
                     (*witness)[c] = static_cast<std::uint16_t>(
@@ -193,62 +252,101 @@ bool Heuristic::Touching(int run, int other) const
     return (m_touching[static_cast<std::size_t>(run)][static_cast<unsigned>(other) >> 6] >> (other & 63)) & 1U;
 }
 
-// Whether runs 0..last form one group when run `last` touches the runs in
-// `touched` and `links` holds the contacts among the others.
-bool Heuristic::AllJoined(std::array<unsigned, 5> links, int last, unsigned touched)
+// Whether every colour from `from` on still has a free run, and the least
+// extra of each, added up, stays within the budget: a necessary condition
+// that ends most hopeless branches before they grow.
+bool Heuristic::CanStillFit(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
+                            int budget)
 {
-    links[last] = touched;
-    for (unsigned bits = touched; bits != 0; bits &= bits - 1)
-        links[std::countr_zero(bits)] |= 1U << last;
-    unsigned joined = 1;
-    for (unsigned grown = 1; grown != 0;) {
-        unsigned reached = 0;
-        for (unsigned bits = grown; bits != 0; bits &= bits - 1)
-            reached |= links[static_cast<std::size_t>(std::countr_zero(bits))];
-        grown = reached & ~joined;
-        joined |= grown;
+    int spent = 0;
+    for (int c = from; c < colours; ++c) {
+        const ColourPlan &plan = *plans[c];
+        int extra = 0;
+        for (;; ++extra) {
+            if (extra > budget - spent || extra >= plan.Levels)
+                return false;
+            std::uint64_t free = 0;
+            for (int w = 0; w < RunWords; ++w)
+                free |= plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w];
+            if (free != 0)
+                break;
+        }
+        spent += extra;
     }
-    return joined == (2U << last) - 1;
+    return true;
 }
 
-// Depth-first over the colours, keeping which placed runs touch (`links`,
-// bit j of links[i]); the last colour's run only has to join every group,
-// and how it touches the others decides that, so each pattern is worked
-// out once.
-bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used,
+// The last colour's run must touch every group the others form: it is
+// looked for among the runs that touch a member of each.
+bool Heuristic::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, int budget,
+                          std::array<int, 5> &chosen, const std::array<unsigned, 5> &links) const
+{
+    RunSet wanted;
+    wanted.fill(~std::uint64_t{0});
+    for (unsigned left = (1U << last) - 1; left != 0;) {
+        unsigned group = left & (0U - left);
+        for (unsigned grown = group; grown != 0;) {
+            unsigned reached = 0;
+            for (unsigned bits = grown; bits != 0; bits &= bits - 1)
+                reached |= links[static_cast<std::size_t>(std::countr_zero(bits))];
+            grown = reached & ~group;
+            group |= grown;
+        }
+        RunSet touching{};
+        for (unsigned bits = group; bits != 0; bits &= bits - 1) {
+            const RunSet &near = m_touching[static_cast<std::size_t>(chosen[std::countr_zero(bits)])];
+            for (int w = 0; w < RunWords; ++w)
+                touching[w] |= near[w];
+        }
+        for (int w = 0; w < RunWords; ++w)
+            wanted[w] &= touching[w] & ~blocked[w];
+        left &= ~group;
+    }
+    for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
+        for (int w = 0; w < RunWords; ++w) {
+            const std::uint64_t fits = plan.Runs[static_cast<std::size_t>(extra)][w] & wanted[w] & ~blocked[w];
+            if (fits != 0) {
+                chosen[last] = w * 64 + std::countr_zero(fits);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Depth-first over the colours, cheapest runs first, keeping which placed
+// runs touch (`links`, bit j of links[i]) and which runs now share a cell
+// with a placed one (`blocked`).
+bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
                           int budget, std::array<int, 5> &chosen, std::array<unsigned, 5> &links) const
 {
     const ColourPlan &plan = *plans[next];
-    const bool last = next + 1 == colours;
-    std::array<std::int8_t, 16> joins{};
-    joins.fill(-1);
-    for (int i = 0; i < plan.Count && plan.Extra[i] <= budget; ++i) {
-        const int run = plan.Runs[i];
-        const CellMask &cells = m_runCells[static_cast<std::size_t>(run)];
-        if ((cells[0] & used[0]) | (cells[1] & used[1]) | (cells[2] & used[2]))
-            continue;
-        unsigned touched = 0;
-        for (int j = 0; j < next; ++j)
-            touched |= Touching(run, chosen[j]) ? 1U << j : 0U;
-        if (last) {
-            std::int8_t &joined = joins[touched];
-            if (joined < 0)
-                joined = AllJoined(links, next, touched) ? 1 : 0;
-            if (joined == 1) {
+    if (next + 1 == colours)
+        return PlaceLast(plan, next, blocked, budget, chosen, links);
+    for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
+        for (int w = 0; w < RunWords; ++w) {
+            for (std::uint64_t bits = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w]; bits != 0;
+                 bits &= bits - 1) {
+                const int run = w * 64 + std::countr_zero(bits);
+                const RunSet &covers = m_overlapping[static_cast<std::size_t>(run)];
+                RunSet now;
+                for (int k = 0; k < RunWords; ++k)
+                    now[k] = blocked[k] | covers[k];
+                if (!CanStillFit(plans, next + 1, colours, now, budget - extra))
+                    continue;
+                unsigned touched = 0;
+                for (int j = 0; j < next; ++j)
+                    touched |= Touching(run, chosen[j]) ? 1U << j : 0U;
                 chosen[next] = run;
-                return true;
+                links[next] = touched;
+                for (unsigned t = touched; t != 0; t &= t - 1)
+                    links[std::countr_zero(t)] |= 1U << next;
+                if (PlaceFrom(plans, colours, next + 1, now, budget - extra, chosen, links))
+                    return true;
+                for (unsigned t = touched; t != 0; t &= t - 1)
+                    links[std::countr_zero(t)] &= ~(1U << next);
             }
-            continue;
         }
-        chosen[next] = run;
-        links[next] = touched;
-        for (unsigned bits = touched; bits != 0; bits &= bits - 1)
-            links[std::countr_zero(bits)] |= 1U << next;
-        const CellMask now{used[0] | cells[0], used[1] | cells[1], used[2] | cells[2]};
-        if (PlaceFrom(plans, colours, next + 1, now, budget - plan.Extra[i], chosen, links))
-            return true;
-        for (unsigned bits = touched; bits != 0; bits &= bits - 1)
-            links[std::countr_zero(bits)] &= ~(1U << next);
     }
     return false;
 }
@@ -299,27 +397,32 @@ Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<i
     for (int start = 0; start < axis.Starts; ++start)
         if (runCost[start] - summary.Run <= MaxExtra)
             summary.RunAt[runCost[start] - summary.Run] |= std::uint32_t{1} << start;
+    for (int e = 0; e <= MaxExtra; ++e) {
+        summary.LinesAt[e] = static_cast<std::uint8_t>(std::popcount(summary.LineAt[e]));
+        summary.RunsAt[e] = static_cast<std::uint8_t>(std::popcount(summary.RunAt[e]));
+    }
     return summary;
 }
 
 // Exact minimum over all one-to-one assignments of the values to the places
-// start..start+N-1: a subset dynamic programme, at most 5 x 32 states.
+// start..start+N-1: a subset dynamic programme, at most 5 x 32 states. The
+// first k values fill any k places, so every subset is reached.
 int Heuristic::CheapestAssignment(const std::array<int, 5> &values, int start) const
 {
-    constexpr int Unreached = 1000;
     const int full = (1 << m_runLength) - 1;
+    std::array<std::array<int, 5>, 5> cost{};
+    for (int k = 0; k < m_runLength; ++k)
+        for (int place = 0; place < m_runLength; ++place)
+            cost[k][place] = StepCost(values[k] - (start + place));
     std::array<int, 32> best{};
-    best.fill(Unreached);
+    best.fill(1000);
     best[0] = 0;
     for (int used = 0; used < full; ++used) {
-        if (best[used] == Unreached)
-            continue;
-        const int k = std::popcount(static_cast<unsigned>(used));
+        const std::array<int, 5> &next = cost[static_cast<std::size_t>(SubsetSize.Value[used])];
         for (int place = 0; place < m_runLength; ++place) {
-            if (used & (1 << place))
-                continue;
-            const int next = used | (1 << place);
-            best[next] = std::min(best[next], best[used] + StepCost(values[k] - (start + place)));
+            const int with = used | (1 << place);
+            if (with != used)
+                best[with] = std::min(best[with], best[used] + next[place]);
         }
     }
     return best[full];

@@ -79,7 +79,10 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     // The estimate if it lies in lowest..highest - 1, else highest or more.
     const auto estimate = [&](int lowest, int highest) {
         const int last = std::clamp(highest - childSum, 0, JointCap);
-        const int first = std::max(lowest - childSum, 0);
+        int first = std::max(lowest - childSum, 0);
+        if (first >= last)
+            return childSum + last;
+        first = std::max(first, LeastApart(colour, last - 1));
         if (first >= last)
             return childSum + last;
         if (m_hasWitness &&
@@ -90,7 +93,7 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
             m_heuristic.Plan(rows, cols, m_moved, planned);
         }
         m_planOf[colour] = &m_moved;
-        const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, lowest, highest);
+        const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, childSum + first, highest);
         m_planOf[colour] = &m_plans[colour];
         return h;
     };
@@ -102,12 +105,36 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     return estimate(wanted + 1, std::min(hNode + 1, wanted + 2));
 }
 
+// The least extra with which the colours other than this one can lie apart,
+// worked out only as far as `upTo`, once per expansion.
+int Search::LeastApart(int colour, int upTo)
+{
+    int &from = m_apartFrom[colour];
+    int &at = m_apartAt[colour];
+    if (from >= at || from > upTo)
+        return from;
+    std::array<const ColourPlan *, 5> others{};
+    int count = 0;
+    for (int c = 0; c < m_colourCount; ++c)
+        if (c != colour)
+            others[count++] = &m_plans[c];
+    while (from < at && from <= upTo) {
+        if (m_heuristic.FitApart(others.data(), count, from))
+            at = from;
+        else
+            ++from;
+    }
+    return from;
+}
+
 // The node's own runs, found once per expansion: most children that move a
 // cube towards its run are then settled by one table lookup.
 void Search::FindWitness(int hNode, int sum)
 {
     m_hasWitness = hNode - sum < JointCap &&
                    m_heuristic.Combine(m_planOf.data(), m_colourCount, hNode, hNode + 1, &m_witness) <= hNode;
+    m_apartFrom.fill(0);
+    m_apartAt.fill(JointCap);
     if (!m_hasWitness)
         return;
     m_witnessTotal = 0;
@@ -115,6 +142,8 @@ void Search::FindWitness(int hNode, int sum)
         m_witnessExtra[c] = m_heuristic.RunExtra(*m_rowsOf[c], *m_colsOf[c], m_witness[c]);
         m_witnessTotal += m_witnessExtra[c];
     }
+    for (int c = 0; c < m_colourCount; ++c)
+        m_apartAt[c] = m_witnessTotal - m_witnessExtra[c];
 }
 
 // Stores a child unless a path as cheap is known; true if it is solved.

@@ -21,13 +21,18 @@ inline constexpr int JointCap = MaxExtra + 1;
 // Every horizontal and vertical run of the shortest length (2) fits here.
 inline constexpr int MaxRuns = RegionRows * RegionCols * 2;
 
+// A set of runs, bit i for run i.
+inline constexpr int RunWords = (MaxRuns + 63) / 64;
+using RunSet = std::array<std::uint64_t, RunWords>;
+
 // What one colour needs: its cheapest cost, and every run that costs at
-// most MaxExtra moves more, with that extra, cheapest first.
+// most MaxExtra moves more, grouped by that extra. Sets make the joint
+// search's tests for shared cells and contact a few word operations.
 struct ColourPlan {
     int Cost = 0;
-    int Count = 0;
-    std::array<std::uint16_t, MaxRuns> Runs{};
-    std::array<std::uint8_t, MaxRuns> Extra{};
+    int Levels = 0;   // Runs[0 .. Levels - 1] are filled
+    int Count = 0;    // how many runs the plan lists
+    std::array<RunSet, MaxExtra + 1> Runs{};
 };
 
 // One run per colour that together satisfy the joint estimate: the runs
@@ -50,6 +55,9 @@ public:
         // [e]: the places that cost e moves more than the cheapest.
         std::array<std::uint32_t, MaxExtra + 1> LineAt{};
         std::array<std::uint32_t, MaxExtra + 1> RunAt{};
+        // How many places each of those holds.
+        std::array<std::uint8_t, MaxExtra + 1> LinesAt{};
+        std::array<std::uint8_t, MaxExtra + 1> RunsAt{};
     };
     const AxisSummary &RowsSummary(const int *rows) { return SummaryOf(m_rows, rows); }
     const AxisSummary &ColsSummary(const int *cols) { return SummaryOf(m_cols, cols); }
@@ -73,6 +81,11 @@ public:
     int Combine(const ColourPlan *const *plans, int colours, int lowest = 0, int highest = 1000,
                 Witness *witness = nullptr) const;
 
+    // Whether one run per colour can be chosen, with extras adding up to at
+    // most the budget, so that no two share a cell: what Combine asks
+    // without the single group, so a set that fails here fails there too.
+    bool FitApart(const ColourPlan *const *plans, int colours, int budget) const;
+
     // How much more than the colour's cheapest it costs to bring the colour's
     // cubes, summarised by these rows and columns, into this run; more than
     // MaxExtra comes back as Unlisted.
@@ -92,19 +105,25 @@ private:
     const AxisSummary &SummaryOf(Axis &axis, const int *values);
     AxisSummary Summarise(const Axis &axis, const std::array<int, 5> &sorted) const;
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
-    void AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
-    bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used, int budget,
+    void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
+    static std::array<const ColourPlan *, 5> FewestFirst(const ColourPlan *const *plans, int colours);
+    bool ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked, int budget) const;
+    bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked, int budget,
                    std::array<int, 5> &chosen, std::array<unsigned, 5> &links) const;
+    bool PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, int budget, std::array<int, 5> &chosen,
+                   const std::array<unsigned, 5> &links) const;
+    static bool CanStillFit(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
+                            int budget);
     bool Touching(int run, int other) const;
-    static bool AllJoined(std::array<unsigned, 5> links, int last, unsigned touched);
 
     int m_runLength;
     Axis m_rows;
     Axis m_cols;
     int m_horizontalRuns = 0;
-    std::vector<CellMask> m_runCells;
-    // Bit j of m_touching[i]: runs i and j share no cell and a side.
-    std::vector<std::array<std::uint64_t, (MaxRuns + 63) / 64>> m_touching;
+    // Per run: the runs that share a cell with it (itself too), and those
+    // that share none but a side.
+    std::vector<RunSet> m_overlapping;
+    std::vector<RunSet> m_touching;
 };
 
 // Moving a coordinate by d costs at least this many moves: every jump covers

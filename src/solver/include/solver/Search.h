@@ -48,6 +48,7 @@ private:
     int EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                       int childSum, int hNode, int wanted, bool nextKnown);
     void FindWitness(int hNode, int sum);
+    int LeastApart(int colour, int upTo);
     bool Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
     void Finish(std::uint32_t goal);
 
@@ -75,6 +76,12 @@ private:
     Witness m_witness{};
     std::array<int, 5> m_witnessExtra{};
     int m_witnessTotal = 0;
+    // For each colour, what is known of the other colours alone: their runs
+    // cannot lie apart with extras below m_apartFrom, and can at m_apartAt.
+    // A child that moves the colour keeps the others' plans, so its joint
+    // extra is at least the former.
+    std::array<int, 5> m_apartFrom{};
+    std::array<int, 5> m_apartAt{};
 };
 
 } // namespace talvo::solver
