@@ -191,7 +191,7 @@ bool Heuristic::ApartFrom(const ColourPlan *const *plans, int colours, int next,
                 RunSet now;
                 for (int k = 0; k < RunWords; ++k)
                     now[k] = blocked[k] | covers[k];
-                if (CanStillFit(plans, next + 1, colours, now, budget - extra) &&
+                if (CanStillFinish(plans, next + 1, colours, now, Groups{}, budget - extra) &&
                     ApartFrom(plans, colours, next + 1, now, budget - extra))
                     return true;
             }
@@ -213,8 +213,7 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
     const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours);
     for (int budget = first; budget < last; ++budget) {
         std::array<int, 5> chosen{};
-        std::array<unsigned, 5> links{};
-        if (PlaceFrom(order.data(), colours, 0, RunSet{}, budget, chosen, links)) {
+        if (PlaceFrom(order.data(), colours, 0, RunSet{}, Groups{}, budget, chosen)) {
             if (witness) {
                 for (int c = 0; c < colours; ++c)
                     (*witness)[c] = static_cast<std::uint16_t>(
@@ -247,64 +246,75 @@ int Heuristic::RunExtra(const AxisSummary &rows, const AxisSummary &cols, int ru
     return extra <= MaxExtra ? extra : Unlisted;
 }
 
-bool Heuristic::Touching(int run, int other) const
+// The groups after placing a run: those it touches merge with it.
+Heuristic::Groups Heuristic::Join(const Groups &groups, int run) const
 {
-    return (m_touching[static_cast<std::size_t>(run)][static_cast<unsigned>(other) >> 6] >> (other & 63)) & 1U;
+    Groups joined;
+    RunSet near = m_touching[static_cast<std::size_t>(run)];
+    for (int g = 0; g < groups.Count; ++g) {
+        const RunSet &touch = groups.Touch[static_cast<std::size_t>(g)];
+        if ((touch[static_cast<unsigned>(run) >> 6] >> (run & 63)) & 1U) {
+            for (int w = 0; w < RunWords; ++w)
+                near[w] |= touch[w];
+        } else {
+            joined.Touch[static_cast<std::size_t>(joined.Count++)] = touch;
+        }
+    }
+    joined.Touch[static_cast<std::size_t>(joined.Count++)] = near;
+    return joined;
 }
 
-// Whether every colour from `from` on still has a free run, and the least
-// extra of each, added up, stays within the budget: a necessary condition
-// that ends most hopeless branches before they grow.
-bool Heuristic::CanStillFit(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
-                            int budget)
+// Whether every colour from `from` on still has a free run, the least extra
+// of each, added up, stays within the budget, and every group touches a free
+// run of some such colour: a necessary condition that ends most hopeless
+// branches before they grow.
+bool Heuristic::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
+                               const Groups &groups, int budget)
 {
     int spent = 0;
+    RunSet reach{};
     for (int c = from; c < colours; ++c) {
         const ColourPlan &plan = *plans[c];
-        int extra = 0;
-        for (;; ++extra) {
-            if (extra > budget - spent || extra >= plan.Levels)
-                return false;
-            std::uint64_t free = 0;
-            for (int w = 0; w < RunWords; ++w)
-                free |= plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w];
-            if (free != 0)
-                break;
+        int least = -1;
+        for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
+            std::uint64_t any = 0;
+            for (int w = 0; w < RunWords; ++w) {
+                const std::uint64_t free = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w];
+                reach[w] |= free;
+                any |= free;
+            }
+            if (any != 0 && least < 0)
+                least = extra;
         }
-        spent += extra;
+        if (least < 0)
+            return false;
+        spent += least;
+    }
+    if (spent > budget)
+        return false;
+    for (int g = 0; g < groups.Count; ++g) {
+        std::uint64_t any = 0;
+        for (int w = 0; w < RunWords; ++w)
+            any |= groups.Touch[static_cast<std::size_t>(g)][w] & reach[w];
+        if (any == 0)
+            return false;
     }
     return true;
 }
 
-// The last colour's run must touch every group the others form: it is
-// looked for among the runs that touch a member of each.
-bool Heuristic::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, int budget,
-                          std::array<int, 5> &chosen, const std::array<unsigned, 5> &links) const
+// The last colour's run must touch every group the others form.
+bool Heuristic::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups,
+                          int budget, std::array<int, 5> &chosen)
 {
     RunSet wanted;
-    wanted.fill(~std::uint64_t{0});
-    for (unsigned left = (1U << last) - 1; left != 0;) {
-        unsigned group = left & (0U - left);
-        for (unsigned grown = group; grown != 0;) {
-            unsigned reached = 0;
-            for (unsigned bits = grown; bits != 0; bits &= bits - 1)
-                reached |= links[static_cast<std::size_t>(std::countr_zero(bits))];
-            grown = reached & ~group;
-            group |= grown;
-        }
-        RunSet touching{};
-        for (unsigned bits = group; bits != 0; bits &= bits - 1) {
-            const RunSet &near = m_touching[static_cast<std::size_t>(chosen[std::countr_zero(bits)])];
-            for (int w = 0; w < RunWords; ++w)
-                touching[w] |= near[w];
-        }
+    for (int w = 0; w < RunWords; ++w)
+        wanted[w] = ~blocked[w];
+    for (int g = 0; g < groups.Count; ++g)
         for (int w = 0; w < RunWords; ++w)
-            wanted[w] &= touching[w] & ~blocked[w];
-        left &= ~group;
-    }
+            wanted[w] &= groups.Touch[static_cast<std::size_t>(g)][w];
     for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
         for (int w = 0; w < RunWords; ++w) {
-            const std::uint64_t fits = plan.Runs[static_cast<std::size_t>(extra)][w] & wanted[w] & ~blocked[w];
+            const std::uint64_t fits = plan.Runs[static_cast<std::size_t>(extra)][w] & wanted[w];
             if (fits != 0) {
                 chosen[last] = w * 64 + std::countr_zero(fits);
                 return true;
@@ -314,15 +324,15 @@ bool Heuristic::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocke
     return false;
 }
 
-// Depth-first over the colours, cheapest runs first, keeping which placed
-// runs touch (`links`, bit j of links[i]) and which runs now share a cell
-// with a placed one (`blocked`).
+// Depth-first over the colours, cheapest runs first, keeping the groups the
+// placed runs form and which runs now share a cell with a placed one
+// (`blocked`).
 bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
-                          int budget, std::array<int, 5> &chosen, std::array<unsigned, 5> &links) const
+                          const Groups &groups, int budget, std::array<int, 5> &chosen) const
 {
     const ColourPlan &plan = *plans[next];
     if (next + 1 == colours)
-        return PlaceLast(plan, next, blocked, budget, chosen, links);
+        return PlaceLast(plan, next, blocked, groups, budget, chosen);
     for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
         for (int w = 0; w < RunWords; ++w) {
             for (std::uint64_t bits = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w]; bits != 0;
@@ -332,19 +342,12 @@ bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next,
                 RunSet now;
                 for (int k = 0; k < RunWords; ++k)
                     now[k] = blocked[k] | covers[k];
-                if (!CanStillFit(plans, next + 1, colours, now, budget - extra))
+                const Groups joined = Join(groups, run);
+                if (!CanStillFinish(plans, next + 1, colours, now, joined, budget - extra))
                     continue;
-                unsigned touched = 0;
-                for (int j = 0; j < next; ++j)
-                    touched |= Touching(run, chosen[j]) ? 1U << j : 0U;
                 chosen[next] = run;
-                links[next] = touched;
-                for (unsigned t = touched; t != 0; t &= t - 1)
-                    links[std::countr_zero(t)] |= 1U << next;
-                if (PlaceFrom(plans, colours, next + 1, now, budget - extra, chosen, links))
+                if (PlaceFrom(plans, colours, next + 1, now, joined, budget - extra, chosen))
                     return true;
-                for (unsigned t = touched; t != 0; t &= t - 1)
-                    links[std::countr_zero(t)] &= ~(1U << next);
             }
         }
     }

@@ -108,13 +108,18 @@ private:
     void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
     static std::array<const ColourPlan *, 5> FewestFirst(const ColourPlan *const *plans, int colours);
     bool ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked, int budget) const;
-    bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked, int budget,
-                   std::array<int, 5> &chosen, std::array<unsigned, 5> &links) const;
-    bool PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, int budget, std::array<int, 5> &chosen,
-                   const std::array<unsigned, 5> &links) const;
-    static bool CanStillFit(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
-                            int budget);
-    bool Touching(int run, int other) const;
+    // The groups that placed runs form, each as the runs that touch it.
+    struct Groups {
+        std::array<RunSet, 5> Touch;
+        int Count = 0;
+    };
+    Groups Join(const Groups &groups, int run) const;
+    bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
+                   const Groups &groups, int budget, std::array<int, 5> &chosen) const;
+    static bool PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups, int budget,
+                          std::array<int, 5> &chosen);
+    static bool CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
+                               const Groups &groups, int budget);
 
     int m_runLength;
     Axis m_rows;
