@@ -30,7 +30,10 @@ public:
 
     std::uint64_t Expanded() const { return m_expanded; }
     std::size_t Stored() const { return m_store.Size(); }
-    std::size_t BytesUsed() const { return m_store.BytesUsed() + m_open.BytesUsed(); }
+    std::size_t BytesUsed() const
+    {
+        return m_store.BytesUsed() + m_open.BytesUsed() + m_witnessOf.capacity() * sizeof(Witness);
+    }
     // The moves to the solved state, once Expand has said Solved.
     const std::vector<Move> &Moves() const { return m_moves; }
 
@@ -44,10 +47,11 @@ private:
     };
 
     static Groups GroupsOf(const Position &pos);
-    void PlanColours(const Groups &groups);
+    int SummariseColours(const Groups &groups);
+    void PlanColours();
     int EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                       int childSum, int hNode, int wanted, bool nextKnown);
-    void FindWitness(int hNode, int sum);
+    void FindWitness(std::uint32_t node, int hNode, int sum);
     int LeastApart(int colour, int upTo);
     bool Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
     void Finish(std::uint32_t goal);
@@ -63,8 +67,16 @@ private:
     bool m_cutOff = false;
     std::vector<Move> m_moves;
 
-    // Scratch for the node being expanded: each colour's plan and the
-    // summaries of its rows and columns.
+    // Runs that satisfy each stored node's estimate, by node; NoWitness
+    // where its estimate was settled without them.
+    static constexpr Witness NoWitness{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    std::vector<Witness> m_witnessOf;
+    Witness m_childWitness = NoWitness;
+
+    // Scratch for the node being expanded: the summaries of each colour's
+    // rows and columns, its cost, and its plan once m_planned.
+    std::array<int, 5> m_costOf{};
+    bool m_planned = false;
     std::array<ColourPlan, 5> m_plans{};
     std::array<const ColourPlan *, 5> m_planOf{};
     std::array<const Heuristic::AxisSummary *, 5> m_rowsOf{};
