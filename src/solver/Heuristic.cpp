@@ -126,18 +126,18 @@ void Heuristic::Plan(const AxisSummary &r, const AxisSummary &c, ColourPlan &pla
     const int vertical = c.Line + r.Run;
     plan.Cost = CostOf(r, c);
     plan.Levels = maxExtra + 1;
-    plan.Count = 0;
     const auto add = [&](RunSet &runs, int extra, int base, const AxisSummary &line, const AxisSummary &run,
                          bool isHorizontal) {
         const int left = extra - (base - plan.Cost);
         for (int i = 0; i <= left; ++i) {
             AddRuns(runs, line.LineAt[i], run.RunAt[left - i], isHorizontal);
-            plan.Count += line.LinesAt[i] * run.RunsAt[left - i];
+            plan.Count[static_cast<std::size_t>(extra)] += line.LinesAt[i] * run.RunsAt[left - i];
         }
     };
     for (int extra = 0; extra <= maxExtra; ++extra) {
         RunSet &runs = plan.Runs[static_cast<std::size_t>(extra)];
         runs = RunSet{};
+        plan.Count[static_cast<std::size_t>(extra)] = extra == 0 ? 0 : plan.Count[static_cast<std::size_t>(extra) - 1];
         add(runs, extra, horizontal, r, c, true);
         add(runs, extra, vertical, c, r, false);
     }
@@ -158,13 +158,17 @@ void Heuristic::AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts,
     }
 }
 
-// The colour with the fewest choices first prunes a search soonest.
-std::array<const ColourPlan *, 5> Heuristic::FewestFirst(const ColourPlan *const *plans, int colours)
+// The colour with the fewest choices within the budget first prunes a
+// search soonest.
+std::array<const ColourPlan *, 5> Heuristic::FewestFirst(const ColourPlan *const *plans, int colours, int budget)
 {
+    const auto choices = [budget](const ColourPlan *plan) {
+        return plan->Count[static_cast<std::size_t>(std::min(budget, plan->Levels - 1))];
+    };
     std::array<const ColourPlan *, 5> order{};
     for (int c = 0; c < colours; ++c) {
         int at = c;
-        for (; at > 0 && order[at - 1]->Count > plans[c]->Count; --at)
+        for (; at > 0 && choices(order[at - 1]) > choices(plans[c]); --at)
             order[at] = order[at - 1];
         order[at] = plans[c];
     }
@@ -173,7 +177,7 @@ std::array<const ColourPlan *, 5> Heuristic::FewestFirst(const ColourPlan *const
 
 bool Heuristic::FitApart(const ColourPlan *const *plans, int colours, int budget) const
 {
-    const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours);
+    const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours, budget);
     return colours == 0 || ApartFrom(order.data(), colours, 0, RunSet{}, budget);
 }
 
@@ -210,8 +214,8 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
     const int last = std::clamp(highest - sum, 0, JointCap);
     if (first >= last)
         return sum + last;
-    const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours);
     for (int budget = first; budget < last; ++budget) {
+        const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours, budget);
         std::array<int, 5> chosen{};
         if (PlaceFrom(order.data(), colours, 0, RunSet{}, Groups{}, budget, chosen)) {
             if (witness) {

@@ -31,7 +31,7 @@ using RunSet = std::array<std::uint64_t, RunWords>;
 struct ColourPlan {
     int Cost = 0;
     int Levels = 0;   // Runs[0 .. Levels - 1] are filled
-    int Count = 0;    // how many runs the plan lists
+    std::array<int, MaxExtra + 1> Count{}; // [e]: how many runs it lists up to e above the cheapest
     std::array<RunSet, MaxExtra + 1> Runs{};
 };
 
@@ -106,7 +106,7 @@ private:
     AxisSummary Summarise(const Axis &axis, const std::array<int, 5> &sorted) const;
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
     void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
-    static std::array<const ColourPlan *, 5> FewestFirst(const ColourPlan *const *plans, int colours);
+    static std::array<const ColourPlan *, 5> FewestFirst(const ColourPlan *const *plans, int colours, int budget);
     bool ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked, int budget) const;
     // The groups that placed runs form, each as the runs that touch it.
     struct Groups {
