@@ -122,10 +122,15 @@ int Heuristic::CostOf(const AxisSummary &rows, const AxisSummary &cols)
 
 void Heuristic::Plan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan, int maxExtra) const
 {
+    plan.Levels = 0;
+    ExtendPlan(r, c, plan, maxExtra);
+}
+
+void Heuristic::ExtendPlan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan, int maxExtra) const
+{
     const int horizontal = r.Line + c.Run;
     const int vertical = c.Line + r.Run;
     plan.Cost = CostOf(r, c);
-    plan.Levels = maxExtra + 1;
     const auto add = [&](RunSet &runs, int extra, int base, const AxisSummary &line, const AxisSummary &run,
                          bool isHorizontal) {
         const int left = extra - (base - plan.Cost);
@@ -134,13 +139,14 @@ void Heuristic::Plan(const AxisSummary &r, const AxisSummary &c, ColourPlan &pla
             plan.Count[static_cast<std::size_t>(extra)] += line.LinesAt[i] * run.RunsAt[left - i];
         }
     };
-    for (int extra = 0; extra <= maxExtra; ++extra) {
+    for (int extra = plan.Levels; extra <= maxExtra; ++extra) {
         RunSet &runs = plan.Runs[static_cast<std::size_t>(extra)];
         runs = RunSet{};
         plan.Count[static_cast<std::size_t>(extra)] = extra == 0 ? 0 : plan.Count[static_cast<std::size_t>(extra) - 1];
         add(runs, extra, horizontal, r, c, true);
         add(runs, extra, vertical, c, r, false);
     }
+    plan.Levels = std::max(plan.Levels, maxExtra + 1);
 }
 
 // Each line's runs are consecutive in the numbering, so a line adds its

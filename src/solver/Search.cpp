@@ -30,7 +30,7 @@ Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, 
     for (int c = 0; c < m_colourCount; ++c)
         m_planOf[c] = &m_plans[c];
     SummariseColours(GroupsOf(Position(start)));
-    PlanColours();
+    PlanColours(MaxExtra + 1);
     Witness witness = NoWitness;
     const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, 0, 1000, &witness);
     const int rank = m_weight * h;
@@ -62,18 +62,18 @@ int Search::SummariseColours(const Groups &groups)
         m_colsOf[c] = &m_heuristic.ColsSummary(groups.Cols[c].data());
         m_costOf[c] = Heuristic::CostOf(*m_rowsOf[c], *m_colsOf[c]);
         sum += m_costOf[c];
+        m_plans[c].Levels = 0;
     }
-    m_planned = false;
     return sum;
 }
 
-void Search::PlanColours()
+// Lists the node's runs up to levels - 1 above each colour's cheapest.
+void Search::PlanColours(int levels)
 {
-    if (m_planned)
+    if (levels <= m_plans[0].Levels)
         return;
     for (int c = 0; c < m_colourCount; ++c)
-        m_heuristic.Plan(*m_rowsOf[c], *m_colsOf[c], m_plans[c]);
-    m_planned = true;
+        m_heuristic.ExtendPlan(*m_rowsOf[c], *m_colsOf[c], m_plans[c], levels - 1);
 }
 
 void Search::Finish(std::uint32_t goal)
@@ -93,7 +93,7 @@ void Search::Finish(std::uint32_t goal)
 int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                           int childSum, int hNode, int wanted, bool nextKnown)
 {
-    int planned = -1; // the largest extra the moved colour's plan lists
+    m_moved.Levels = 0;
     // The extra of the node's runs with the moved colour's run as it is now.
     const int kept = m_hasWitness
                          ? m_witnessTotal - m_witnessExtra[colour] + m_heuristic.RunExtra(rows, cols, m_witness[colour])
@@ -110,7 +110,7 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
             m_childWitness = m_witness;
             return childSum + first;
         }
-        PlanColours();
+        PlanColours(last);
         first = std::max(first, LeastApart(colour, last - 1));
         if (first >= last)
             return childSum + last;
@@ -118,10 +118,7 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
             m_childWitness = m_witness;
             return childSum + first;
         }
-        if (planned < last - 1) {
-            planned = last - 1;
-            m_heuristic.Plan(rows, cols, m_moved, planned);
-        }
+        m_heuristic.ExtendPlan(rows, cols, m_moved, last - 1);
         m_planOf[colour] = &m_moved;
         const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, childSum + first, highest, &m_childWitness);
         m_planOf[colour] = &m_plans[colour];
@@ -165,7 +162,7 @@ void Search::FindWitness(std::uint32_t node, int hNode, int sum)
     m_witness = m_witnessOf[node];
     m_hasWitness = m_witness != NoWitness;
     if (!m_hasWitness && hNode - sum < JointCap) {
-        PlanColours();
+        PlanColours(hNode - sum + 1);
         m_hasWitness = m_heuristic.Combine(m_planOf.data(), m_colourCount, hNode, hNode + 1, &m_witness) <= hNode;
     }
     m_apartFrom.fill(0);

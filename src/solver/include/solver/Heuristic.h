@@ -66,6 +66,9 @@ public:
     // The plan from the two summaries of one colour's rows and columns,
     // listing the runs up to `maxExtra` (at most MaxExtra) above the cheapest.
     void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan, int maxExtra = MaxExtra) const;
+    // Lists the runs a plan from these summaries lacks up to `maxExtra`; a
+    // plan with no levels starts afresh.
+    void ExtendPlan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan, int maxExtra) const;
 
     // The plan for one colour whose cubes stand at these region rows and
     // columns (0-based, one per cube of a run, in any order).

@@ -48,7 +48,7 @@ private:
 
     static Groups GroupsOf(const Position &pos);
     int SummariseColours(const Groups &groups);
-    void PlanColours();
+    void PlanColours(int levels);
     int EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                       int childSum, int hNode, int wanted, bool nextKnown);
     void FindWitness(std::uint32_t node, int hNode, int sum);
@@ -74,9 +74,8 @@ private:
     Witness m_childWitness = NoWitness;
 
     // Scratch for the node being expanded: the summaries of each colour's
-    // rows and columns, its cost, and its plan once m_planned.
+    // rows and columns, its cost, and its plan as far as a child needed it.
     std::array<int, 5> m_costOf{};
-    bool m_planned = false;
     std::array<ColourPlan, 5> m_plans{};
     std::array<const ColourPlan *, 5> m_planOf{};
     std::array<const Heuristic::AxisSummary *, 5> m_rowsOf{};
