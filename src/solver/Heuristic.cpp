@@ -112,7 +112,7 @@ Heuristic::Heuristic(int runLength)
 
 void Heuristic::Plan(const int *rows, const int *cols, ColourPlan &plan)
 {
-    Plan(SummaryOf(m_rows, rows), SummaryOf(m_cols, cols), plan);
+    Plan(SummaryOf(m_rows, Sorted(rows)), SummaryOf(m_cols, Sorted(cols)), plan);
 }
 
 int Heuristic::CostOf(const AxisSummary &rows, const AxisSummary &cols)
@@ -364,9 +364,10 @@ bool Heuristic::PlaceFrom(const ColourPlan *const *plans, int colours, int next,
     return false;
 }
 
-const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const int *values)
+Heuristic::Coordinates Heuristic::Sorted(const int *values) const
 {
-    std::array<int, 5> sorted{};
+    Coordinates sorted;
+    sorted.fill(Beyond);
     // Insertion sort: at most five values.
     for (int k = 0; k < m_runLength; ++k) {
         int at = k;
@@ -374,6 +375,26 @@ const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const int *values
             sorted[at] = sorted[at - 1];
         sorted[at] = values[k];
     }
+    return sorted;
+}
+
+// One pass of insertion from where `from` stood.
+Heuristic::Coordinates Heuristic::Moved(const Coordinates &sorted, int from, int to)
+{
+    Coordinates moved = sorted;
+    std::size_t at = 0;
+    while (moved[at] != from)
+        ++at;
+    for (; at > 0 && moved[at - 1] > to; --at)
+        moved[at] = moved[at - 1];
+    for (; at + 1 < moved.size() && moved[at + 1] < to; ++at)
+        moved[at] = moved[at + 1];
+    moved[at] = to;
+    return moved;
+}
+
+const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coordinates &sorted)
+{
     // The rank of the multiset among all multisets of its size: sorted[k] + k
     // rises strictly, and the combinatorial number system numbers those
     // densely, so the table holds no unused entries and stays in cache.

@@ -48,7 +48,6 @@ Search::Groups Search::GroupsOf(const Position &pos)
         const int i = groups.Count[colour]++;
         groups.Rows[colour][i] = pos.CellOf(k) / RegionCols;
         groups.Cols[colour][i] = pos.CellOf(k) % RegionCols;
-        groups.Cube[colour][i] = k;
     }
     return groups;
 }
@@ -58,8 +57,10 @@ int Search::SummariseColours(const Groups &groups)
 {
     int sum = 0;
     for (int c = 0; c < m_colourCount; ++c) {
-        m_rowsOf[c] = &m_heuristic.RowsSummary(groups.Rows[c].data());
-        m_colsOf[c] = &m_heuristic.ColsSummary(groups.Cols[c].data());
+        m_rowsSorted[c] = m_heuristic.Sorted(groups.Rows[c].data());
+        m_colsSorted[c] = m_heuristic.Sorted(groups.Cols[c].data());
+        m_rowsOf[c] = &m_heuristic.RowsSummary(m_rowsSorted[c]);
+        m_colsOf[c] = &m_heuristic.ColsSummary(m_colsSorted[c]);
         m_costOf[c] = Heuristic::CostOf(*m_rowsOf[c], *m_colsOf[c]);
         sum += m_costOf[c];
         m_plans[c].Levels = 0;
@@ -227,12 +228,14 @@ Search::Step Search::Expand()
         // A jump along a row keeps the colour's rows, one along a column
         // its columns: only the other axis is looked up again.
         const bool alongRow = moves[m].From / RegionCols == moves[m].To / RegionCols;
-        std::array<int, 5> changed = alongRow ? groups.Cols[colour] : groups.Rows[colour];
-        for (int i = 0; i < groups.Count[colour]; ++i)
-            if (groups.Cube[colour][i] == cube)
-                changed[i] = alongRow ? moves[m].To % RegionCols : moves[m].To / RegionCols;
-        const Heuristic::AxisSummary &rows = alongRow ? *m_rowsOf[colour] : m_heuristic.RowsSummary(changed.data());
-        const Heuristic::AxisSummary &cols = alongRow ? m_heuristic.ColsSummary(changed.data()) : *m_colsOf[colour];
+        const Heuristic::AxisSummary &rows =
+            alongRow ? *m_rowsOf[colour]
+                     : m_heuristic.RowsSummary(Heuristic::Moved(m_rowsSorted[colour], moves[m].From / RegionCols,
+                                                                moves[m].To / RegionCols));
+        const Heuristic::AxisSummary &cols =
+            alongRow ? m_heuristic.ColsSummary(Heuristic::Moved(m_colsSorted[colour], moves[m].From % RegionCols,
+                                                                moves[m].To % RegionCols))
+                     : *m_colsOf[colour];
         const int childSum = sum - m_costOf[colour] + Heuristic::CostOf(rows, cols);
         const int wanted = entry.Priority - g - 1;
         if (m_optimal && nextRank <= entry.Priority + 1 && childSum > wanted)

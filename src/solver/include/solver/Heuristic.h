@@ -59,8 +59,15 @@ public:
         std::array<std::uint8_t, MaxExtra + 1> LinesAt{};
         std::array<std::uint8_t, MaxExtra + 1> RunsAt{};
     };
-    const AxisSummary &RowsSummary(const int *rows) { return SummaryOf(m_rows, rows); }
-    const AxisSummary &ColsSummary(const int *cols) { return SummaryOf(m_cols, cols); }
+    // One colour's coordinates on one axis in rising order; places past the
+    // run length hold Beyond.
+    using Coordinates = std::array<int, 5>;
+    static constexpr int Beyond = 1000;
+    Coordinates Sorted(const int *values) const;
+    // The coordinates with one `from` changed to `to`, still in order.
+    static Coordinates Moved(const Coordinates &sorted, int from, int to);
+    const AxisSummary &RowsSummary(const Coordinates &rows) { return SummaryOf(m_rows, rows); }
+    const AxisSummary &ColsSummary(const Coordinates &cols) { return SummaryOf(m_cols, cols); }
     // The colour's cost alone, without its runs.
     static int CostOf(const AxisSummary &rows, const AxisSummary &cols);
     // The plan from the two summaries of one colour's rows and columns,
@@ -105,7 +112,7 @@ private:
         std::vector<AxisSummary> Table;
     };
 
-    const AxisSummary &SummaryOf(Axis &axis, const int *values);
+    const AxisSummary &SummaryOf(Axis &axis, const Coordinates &sorted);
     AxisSummary Summarise(const Axis &axis, const std::array<int, 5> &sorted) const;
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
     void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;

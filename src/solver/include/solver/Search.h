@@ -38,11 +38,10 @@ public:
     const std::vector<Move> &Moves() const { return m_moves; }
 
 private:
-    // Each colour's cubes: region rows, columns and scan-order ranks.
+    // Each colour's cubes: region rows and columns.
     struct Groups {
         std::array<std::array<int, 5>, 5> Rows{};
         std::array<std::array<int, 5>, 5> Cols{};
-        std::array<std::array<int, 5>, 5> Cube{};
         std::array<int, 5> Count{};
     };
 
@@ -73,11 +72,14 @@ private:
     std::vector<Witness> m_witnessOf;
     Witness m_childWitness = NoWitness;
 
-    // Scratch for the node being expanded: the summaries of each colour's
-    // rows and columns, its cost, and its plan as far as a child needed it.
+    // Scratch for the node being expanded: each colour's rows and columns in
+    // order and their summaries, its cost, and its plan as far as a child
+    // needed it.
     std::array<int, 5> m_costOf{};
     std::array<ColourPlan, 5> m_plans{};
     std::array<const ColourPlan *, 5> m_planOf{};
+    std::array<Heuristic::Coordinates, 5> m_rowsSorted{};
+    std::array<Heuristic::Coordinates, 5> m_colsSorted{};
     std::array<const Heuristic::AxisSummary *, 5> m_rowsOf{};
     std::array<const Heuristic::AxisSummary *, 5> m_colsOf{};
     ColourPlan m_moved;
