@@ -49,6 +49,8 @@ Heuristic::Heuristic(int runLength)
         axis.Starts = size - runLength + 1;
         axis.Table.assign(Binomial.Value[size + runLength - 1][runLength], AxisSummary{});
     };
+    // Clipped values take runLength + 4 places.
+    m_assignmentCosts.assign(Binomial.Value[2 * runLength + 3][runLength], 0);
     init(m_rows, RegionRows);
     init(m_cols, RegionCols);
 
@@ -407,7 +409,7 @@ const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coordinates
     return summary;
 }
 
-Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<int, 5> &sorted) const
+Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<int, 5> &sorted)
 {
     AxisSummary summary;
     summary.Known = 1;
@@ -422,7 +424,7 @@ Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<i
         summary.Line = std::min<std::uint8_t>(summary.Line, static_cast<std::uint8_t>(cost));
     }
     for (int start = 0; start < axis.Starts; ++start) {
-        runCost[start] = CheapestAssignment(sorted, start);
+        runCost[start] = AssignmentCost(sorted, start);
         summary.Run = std::min<std::uint8_t>(summary.Run, static_cast<std::uint8_t>(runCost[start]));
     }
     for (int at = 0; at < axis.Size; ++at)
@@ -436,6 +438,24 @@ Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<i
         summary.RunsAt[e] = static_cast<std::uint8_t>(std::popcount(summary.RunAt[e]));
     }
     return summary;
+}
+
+// Only where the values lie next to the places matters: a value two or more
+// before the first place, or after the last, costs one at every place. So
+// the costs are kept by the values relative to the start, clipped there,
+// numbered as SummaryOf numbers multisets.
+int Heuristic::AssignmentCost(const std::array<int, 5> &values, int start)
+{
+    std::array<int, 5> near{};
+    std::size_t key = 0;
+    for (int k = 0; k < m_runLength; ++k) {
+        near[k] = std::clamp(values[k] - start, -2, m_runLength + 1) + 2;
+        key += Binomial.Value[near[k] + k][k + 1];
+    }
+    std::uint8_t &known = m_assignmentCosts[key];
+    if (known == 0)
+        known = static_cast<std::uint8_t>(1 + CheapestAssignment(near, 2));
+    return known - 1;
 }
 
 // Exact minimum over all one-to-one assignments of the values to the places

@@ -113,7 +113,8 @@ private:
     };
 
     const AxisSummary &SummaryOf(Axis &axis, const Coordinates &sorted);
-    AxisSummary Summarise(const Axis &axis, const std::array<int, 5> &sorted) const;
+    AxisSummary Summarise(const Axis &axis, const std::array<int, 5> &sorted);
+    int AssignmentCost(const std::array<int, 5> &values, int start);
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
     void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
     static std::array<const ColourPlan *, 5> FewestFirst(const ColourPlan *const *plans, int colours, int budget);
@@ -138,6 +139,8 @@ private:
     // Per run: the runs that share a cell with it (itself too), and those
     // that share none but a side.
     std::vector<RunSet> m_overlapping;
+    // Cheapest assignment costs, plus one (0: not yet known).
+    std::vector<std::uint8_t> m_assignmentCosts;
     std::vector<RunSet> m_touching;
 };
 
