@@ -288,7 +288,8 @@ bool Heuristic::CanStillFinish(const ColourPlan *const *plans, int from, int col
     for (int c = from; c < colours; ++c) {
         const ColourPlan &plan = *plans[c];
         int least = -1;
-        for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
+        // The colours before this one take at least `spent`.
+        for (int extra = 0; extra <= budget - spent && extra < plan.Levels; ++extra) {
             std::uint64_t any = 0;
             for (int w = 0; w < RunWords; ++w) {
                 const std::uint64_t free = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w];
