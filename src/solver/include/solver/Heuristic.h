@@ -4,6 +4,7 @@
 // together form one group, as the runs of a solved board do.
 #pragma once
 
+#include "solver/JointSearch.h"
 #include "solver/Region.h"
 
 #include <array>
@@ -11,33 +12,6 @@
 #include <vector>
 
 namespace talvo::solver {
-
-// The most a run chosen for the joint estimate may cost its colour above
-// the colour's cheapest, and the most the joint estimate rises above the
-// independent sum.
-inline constexpr int MaxExtra = 2;
-inline constexpr int JointCap = MaxExtra + 1;
-
-// Every horizontal and vertical run of the shortest length (2) fits here.
-inline constexpr int MaxRuns = RegionRows * RegionCols * 2;
-
-// A set of runs, bit i for run i.
-inline constexpr int RunWords = (MaxRuns + 63) / 64;
-using RunSet = std::array<std::uint64_t, RunWords>;
-
-// What one colour needs: its cheapest cost, and every run that costs at
-// most MaxExtra moves more, grouped by that extra. Sets make the joint
-// search's tests for shared cells and contact a few word operations.
-struct ColourPlan {
-    int Cost = 0;
-    int Levels = 0;   // Runs[0 .. Levels - 1] are filled
-    std::array<int, MaxExtra + 1> Count{}; // [e]: how many runs it lists up to e above the cheapest
-    std::array<RunSet, MaxExtra + 1> Runs{};
-};
-
-// One run per colour that together satisfy the joint estimate: the runs
-// Combine found, by colour.
-using Witness = std::array<std::uint16_t, 5>;
 
 class Heuristic {
 public:
@@ -103,8 +77,6 @@ public:
     static constexpr int Unlisted = 100;
 
 private:
-    using CellMask = std::array<std::uint64_t, 3>;
-
     // Filled as the search meets each multiset of coordinates.
     struct Axis {
         int Size = 0;
@@ -117,31 +89,14 @@ private:
     int AssignmentCost(const std::array<int, 5> &values, int start);
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
     void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
-    static std::array<const ColourPlan *, 5> FewestFirst(const ColourPlan *const *plans, int colours, int budget);
-    bool ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked, int budget) const;
-    // The groups that placed runs form, each as the runs that touch it.
-    struct Groups {
-        std::array<RunSet, 5> Touch;
-        int Count = 0;
-    };
-    Groups Join(const Groups &groups, int run) const;
-    bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
-                   const Groups &groups, int budget, std::array<int, 5> &chosen) const;
-    static bool PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups, int budget,
-                          std::array<int, 5> &chosen);
-    static bool CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
-                               const Groups &groups, int budget);
 
     int m_runLength;
     Axis m_rows;
     Axis m_cols;
     int m_horizontalRuns = 0;
-    // Per run: the runs that share a cell with it (itself too), and those
-    // that share none but a side.
-    std::vector<RunSet> m_overlapping;
     // Cheapest assignment costs, plus one (0: not yet known).
     std::vector<std::uint8_t> m_assignmentCosts;
-    std::vector<RunSet> m_touching;
+    JointSearch m_joint;
 };
 
 // Moving a coordinate by d costs at least this many moves: every jump covers
