@@ -27,8 +27,7 @@ public:
 
     // The state after a legal jump of the cube with this scan-order rank.
     PackedState Apply(int cube, int to) const;
-    int CubeAt(int cell) const;
-
+    int CubeAt(int cell) const { return m_grid[GridOf(cell)]; }
 
 private:
     // The grid has the region plus a one-cell wall on every side.
@@ -38,11 +37,16 @@ private:
     static constexpr int Empty = -1;
 
     static int GridOf(int cell) { return (cell / RegionCols + 1) * Width + cell % RegionCols + 1; }
-    static int CellOfGrid(int grid) { return (grid / Width - 1) * RegionCols + grid % Width - 1; }
 
-    void AnalyseLinks();
+    void Visit(int cube, int parent);
+    // The jump of `cube` in direction D (0 up, 1 down, 2 left, 3 right) if
+    // it is one; returns the new count.
+    template <int D>
+    int AddJump(int cube, std::array<Move, MaxMoves> &moves, int count) const;
+    template <int Step>
     bool KeepsTogether(int cube, int landing) const;
-    int ComponentOf(int cut, int cube) const;
+    bool TouchesAll(int cube, int passed, const std::array<int, 3> &others) const;
+    std::uint8_t PieceOf(int cut, int cube) const;
 
     PackedState m_state;
     int m_cubeCount = 0;
@@ -50,16 +54,27 @@ private:
     static const Grid EmptyGrid;
     Grid m_grid; // cube rank, Empty or Wall
     std::array<std::uint8_t, MaxCubes> m_cell{};
+    std::array<std::uint8_t, MaxCubes> m_at{}; // grid index of each cube
+    std::array<std::uint8_t, MaxCubes> m_row{};
+    std::array<std::uint8_t, MaxCubes> m_col{};
+    // Bit 1 + column of each row's cubes, bit 1 + row of each column's: bit
+    // 0 stays clear, so that a run of cubes read towards it always ends.
+    std::array<std::uint32_t, RegionRows> m_rowLine{};
+    std::array<std::uint32_t, RegionCols> m_colLine{};
     std::array<std::uint8_t, MaxCubes> m_colour{};
 
-    // Depth-first search of the cube graph from cube 0.
-    std::array<std::int8_t, MaxCubes> m_parent{};
+    // Depth-first search of the cube graph from cube 0. The groups that a
+    // cube's removal leaves are numbered by bits: bit 0 for the part that
+    // holds its parent, one bit per child whose subtree nothing links back
+    // past the cube; a child that does link back shares bit 0.
+    std::uint8_t m_time = 0;
     std::array<std::uint8_t, MaxCubes> m_disc{};
     std::array<std::uint8_t, MaxCubes> m_low{};
     std::array<std::uint8_t, MaxCubes> m_end{}; // first discovery number after the subtree
-    std::array<std::array<std::int8_t, 4>, MaxCubes> m_children{};
+    std::array<std::array<std::uint8_t, 4>, MaxCubes> m_childDisc{};
+    std::array<std::array<std::uint8_t, 4>, MaxCubes> m_childPiece{};
     std::array<std::uint8_t, MaxCubes> m_childCount{};
-    std::array<std::uint8_t, MaxCubes> m_pieces{}; // groups left when the cube goes; 1 if none split
+    std::array<std::uint8_t, MaxCubes> m_pieces{}; // every group's bit; a single bit if none split
 };
 
 } // namespace talvo::solver
