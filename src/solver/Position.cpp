@@ -59,19 +59,18 @@ Position::Position(const PackedState &state)
 // Tarjan's low-link search; the recursion is at most one level per cube.
 void Position::Visit(int cube, int parent)
 {
-    constexpr int Step[4] = {-Width, Width, -1, 1};
     const std::uint8_t disc = m_time++;
     m_disc[cube] = disc;
     std::uint8_t low = disc;
     std::uint8_t pieces = parent < 0 ? 0 : 1;
     int children = 0;
-    for (const int step : Step) {
-        const int u = m_grid[m_at[cube] + step];
+    const int at = m_at[cube];
+    const auto follow = [&](int u) {
         if (u < 0 || u == parent)
-            continue;
+            return;
         if (m_disc[u] != Unvisited) {
             low = std::min(low, m_disc[u]);
-            continue;
+            return;
         }
         Visit(u, cube);
         low = std::min(low, m_low[u]);
@@ -80,7 +79,11 @@ void Position::Visit(int cube, int parent)
         m_childDisc[cube][children] = m_disc[u];
         m_childPiece[cube][children++] = piece;
         pieces |= piece;
-    }
+    };
+    follow(m_grid[at - Width]);
+    follow(m_grid[at + Width]);
+    follow(m_grid[at - 1]);
+    follow(m_grid[at + 1]);
     m_low[cube] = low;
     m_end[cube] = m_time;
     m_childCount[cube] = static_cast<std::uint8_t>(children);
