@@ -32,15 +32,14 @@ Position::Position(const PackedState &state)
     for (int w = 0; w < 3; ++w) {
         for (std::uint64_t bits = state.Occupied[w]; bits != 0; bits &= bits - 1) {
             const int cell = w * 64 + std::countr_zero(bits);
-            const int row = cell / RegionCols;
-            const int col = cell % RegionCols;
+            const Place place = Places[cell];
             m_cell[k] = static_cast<std::uint8_t>(cell);
-            m_row[k] = static_cast<std::uint8_t>(row);
-            m_col[k] = static_cast<std::uint8_t>(col);
-            m_rowLine[row] |= 2U << col;
-            m_colLine[col] |= 2U << row;
-            m_at[k] = static_cast<std::uint8_t>((row + 1) * Width + col + 1);
-            m_grid[m_at[k]] = static_cast<std::int8_t>(k);
+            m_row[k] = place.Row;
+            m_col[k] = place.Col;
+            m_at[k] = place.At;
+            m_rowLine[place.Row] |= 2U << place.Col;
+            m_colLine[place.Col] |= 2U << place.Row;
+            m_grid[place.At] = static_cast<std::int8_t>(k);
             ++k;
         }
     }
@@ -127,22 +126,21 @@ bool Position::TouchesAll(int cube, int passed, const std::array<int, 3> &others
 // away from bit 0 they end at the first clear bit, read towards it at the
 // latest at bit 0.
 template <int D>
-int Position::AddJump(int cube, std::array<Move, MaxMoves> &moves, int count) const
+int Position::AddJump(const Site &site, std::array<Move, MaxMoves> &moves, int count) const
 {
     constexpr bool AlongCol = D < 2;
     constexpr bool Back = D % 2 == 0;
     constexpr int GridStep = (AlongCol ? Width : 1) * (Back ? -1 : 1);
     constexpr int CellStep = (AlongCol ? RegionCols : 1) * (Back ? -1 : 1);
-    const int at = AlongCol ? m_row[cube] : m_col[cube];
-    const std::uint32_t line = AlongCol ? m_colLine[m_col[cube]] : m_rowLine[m_row[cube]];
+    const int at = AlongCol ? site.Row : site.Col;
+    const std::uint32_t line = AlongCol ? site.ColLine : site.RowLine;
     const int passed = Back ? std::countl_one(line << (31 - at)) : std::countr_one(line >> (at + 2));
     const int room = Back ? at : (AlongCol ? RegionRows : RegionCols) - 1 - at;
     if (passed == 0 || passed >= room)
         return count; // nothing to jump over, or no cell to land on
-    const std::uint8_t pieces = m_pieces[cube];
-    if ((pieces & (pieces - 1)) != 0 && !KeepsTogether<GridStep>(cube, m_at[cube] + GridStep * (passed + 1)))
+    if (site.MayCut && !KeepsTogether<GridStep>(site.Cube, site.At + GridStep * (passed + 1)))
         return count;
-    moves[count] = {m_cell[cube], static_cast<std::uint8_t>(m_cell[cube] + CellStep * (passed + 1))};
+    moves[count] = {static_cast<std::uint8_t>(site.Cell), static_cast<std::uint8_t>(site.Cell + CellStep * (passed + 1))};
     return count + 1;
 }
 
@@ -150,10 +148,13 @@ int Position::LegalMoves(std::array<Move, MaxMoves> &moves) const
 {
     int count = 0;
     for (int k = 0; k < m_cubeCount; ++k) {
-        count = AddJump<0>(k, moves, count);
-        count = AddJump<1>(k, moves, count);
-        count = AddJump<2>(k, moves, count);
-        count = AddJump<3>(k, moves, count);
+        const std::uint8_t pieces = m_pieces[k];
+        const Site site{k, m_cell[k], m_at[k], m_row[k], m_col[k], m_rowLine[m_row[k]], m_colLine[m_col[k]],
+                        (pieces & (pieces - 1)) != 0};
+        count = AddJump<0>(site, moves, count);
+        count = AddJump<1>(site, moves, count);
+        count = AddJump<2>(site, moves, count);
+        count = AddJump<3>(site, moves, count);
     }
     return count;
 }

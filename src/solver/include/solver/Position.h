@@ -19,6 +19,8 @@ public:
 
     int CubeCount() const { return m_cubeCount; }
     int CellOf(int cube) const { return m_cell[cube]; }
+    int RowOf(int cube) const { return m_row[cube]; } // region row
+    int ColOf(int cube) const { return m_col[cube]; } // region column
     int ColourOf(int cube) const { return m_colour[cube]; }
 
     // Every jump a player can make here that keeps the cubes in one group;
@@ -36,13 +38,42 @@ private:
     static constexpr int Wall = -2;
     static constexpr int Empty = -1;
 
-    static int GridOf(int cell) { return (cell / RegionCols + 1) * Width + cell % RegionCols + 1; }
+    // Where each region cell lies, looked up rather than divided out.
+    struct Place {
+        std::uint8_t Row;
+        std::uint8_t Col;
+        std::uint8_t At; // grid index
+    };
+    static constexpr std::array<Place, RegionCells> Places = [] {
+        std::array<Place, RegionCells> places{};
+        for (int cell = 0; cell < RegionCells; ++cell) {
+            const int row = cell / RegionCols;
+            const int col = cell % RegionCols;
+            places[cell] = {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col),
+                            static_cast<std::uint8_t>((row + 1) * Width + col + 1)};
+        }
+        return places;
+    }();
+    static_assert(Width * Height <= 256);
+    static int GridOf(int cell) { return Places[cell].At; }
 
     void Visit(int cube, int parent);
-    // The jump of `cube` in direction D (0 up, 1 down, 2 left, 3 right) if
-    // it is one; returns the new count.
+    // One cube as move generation reads it, copied out once: a store into
+    // the move list may alias any byte array of the position.
+    struct Site {
+        int Cube;
+        int Cell;
+        int At;
+        int Row;
+        int Col;
+        std::uint32_t RowLine;
+        std::uint32_t ColLine;
+        bool MayCut;
+    };
+    // The jump in direction D (0 up, 1 down, 2 left, 3 right) if it is one;
+    // returns the new count.
     template <int D>
-    int AddJump(int cube, std::array<Move, MaxMoves> &moves, int count) const;
+    int AddJump(const Site &site, std::array<Move, MaxMoves> &moves, int count) const;
     template <int Step>
     bool KeepsTogether(int cube, int landing) const;
     bool TouchesAll(int cube, int passed, const std::array<int, 3> &others) const;
