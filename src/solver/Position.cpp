@@ -11,7 +11,8 @@ namespace talvo::solver {
 
 namespace {
 
-constexpr std::uint8_t Unvisited = 0xFF;
+// Discovery numbers start at 1, so the zeroed array marks every cube new.
+constexpr std::uint8_t Unvisited = 0;
 
 } // namespace
 
@@ -49,8 +50,6 @@ Position::Position(const PackedState &state)
         m_colour[i] = static_cast<std::uint8_t>(digits % ColourBase);
         digits /= ColourBase;
     }
-    m_disc.fill(Unvisited);
-    m_pieces.fill(1);
     if (m_cubeCount > 0)
         Visit(0, -1);
 }

@@ -98,14 +98,16 @@ private:
     // cube's removal leaves are numbered by bits: bit 0 for the part that
     // holds its parent, one bit per child whose subtree nothing links back
     // past the cube; a child that does link back shares bit 0.
-    std::uint8_t m_time = 0;
+    std::uint8_t m_time = 1;
     std::array<std::uint8_t, MaxCubes> m_disc{};
     std::array<std::uint8_t, MaxCubes> m_low{};
     std::array<std::uint8_t, MaxCubes> m_end{}; // first discovery number after the subtree
     std::array<std::array<std::uint8_t, 4>, MaxCubes> m_childDisc{};
     std::array<std::array<std::uint8_t, 4>, MaxCubes> m_childPiece{};
     std::array<std::uint8_t, MaxCubes> m_childCount{};
-    std::array<std::uint8_t, MaxCubes> m_pieces{}; // every group's bit; a single bit if none split
+    // Every group's bit: a single bit if none split, none for a cube the
+    // search never reaches (only on a board already in pieces).
+    std::array<std::uint8_t, MaxCubes> m_pieces{};
 };
 
 } // namespace talvo::solver
