@@ -139,7 +139,8 @@ int Position::AddJump(const Site &site, std::array<Move, MaxMoves> &moves, int c
         return count; // nothing to jump over, or no cell to land on
     if (site.MayCut && !KeepsTogether<GridStep>(site.Cube, site.At + GridStep * (passed + 1)))
         return count;
-    moves[count] = {static_cast<std::uint8_t>(site.Cell), static_cast<std::uint8_t>(site.Cell + CellStep * (passed + 1))};
+    moves[count] = {static_cast<std::uint8_t>(site.Cell),
+                    static_cast<std::uint8_t>(site.Cell + CellStep * (passed + 1))};
     return count + 1;
 }
 
@@ -164,7 +165,11 @@ PackedState Position::Apply(int cube, int to) const
     PackedState next = m_state;
     next.Clear(from);
     next.Set(to);
-    const int rank = m_state.CountBefore(to) - (from < to ? 1 : 0);
+    // The cubes stand in scan order: the landing rank counts the others
+    // before the landing cell.
+    const auto cells = m_cell.begin();
+    const auto before = std::lower_bound(cells, cells + m_cubeCount, to) - cells;
+    const int rank = static_cast<int>(before) - (from < to ? 1 : 0);
     next.Colours = MoveColourDigit(m_state.Colours, cube, rank, m_colour[cube]);
     return next;
 }
