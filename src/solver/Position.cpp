@@ -11,7 +11,8 @@ namespace talvo::solver {
 
 namespace {
 
-constexpr std::uint8_t Unvisited = 0xFF;
+// Discovery numbers start at 1, so the zeroed array marks every cube new.
+constexpr std::uint8_t Unvisited = 0;
 
 } // namespace
 
@@ -32,8 +33,14 @@ Position::Position(const PackedState &state)
     for (int w = 0; w < 3; ++w) {
         for (std::uint64_t bits = state.Occupied[w]; bits != 0; bits &= bits - 1) {
             const int cell = w * 64 + std::countr_zero(bits);
+            const Place place = Places[cell];
             m_cell[k] = static_cast<std::uint8_t>(cell);
-            m_grid[GridOf(cell)] = static_cast<std::int8_t>(k);
+            m_row[k] = place.Row;
+            m_col[k] = place.Col;
+            m_at[k] = place.At;
+            m_rowLine[place.Row] |= 2U << place.Col;
+            m_colLine[place.Col] |= 2U << place.Row;
+            m_grid[place.At] = static_cast<std::int8_t>(k);
             ++k;
         }
     }
@@ -43,109 +50,111 @@ Position::Position(const PackedState &state)
         m_colour[i] = static_cast<std::uint8_t>(digits % ColourBase);
         digits /= ColourBase;
     }
-    AnalyseLinks();
+    if (m_cubeCount > 0)
+        Visit(0, -1);
 }
 
-int Position::CubeAt(int cell) const
+// Tarjan's low-link search; the recursion is at most one level per cube.
+void Position::Visit(int cube, int parent)
 {
-    return m_grid[GridOf(cell)];
-}
-
-void Position::AnalyseLinks()
-{
-    if (m_cubeCount == 0)
-        return;
-    constexpr int Step[4] = {-Width, Width, -1, 1};
-    m_disc.fill(Unvisited);
-    m_childCount.fill(0);
-    std::array<std::uint8_t, MaxCubes> nextStep{};
-    std::array<std::int8_t, MaxCubes> stack{};
-    int depth = 0;
-    std::uint8_t time = 0;
-
-    m_parent[0] = -1;
-    m_disc[0] = m_low[0] = time++;
-    stack[depth++] = 0;
-    while (depth > 0) {
-        const int v = stack[depth - 1];
-        if (nextStep[v] < 4) {
-            const int u = m_grid[GridOf(m_cell[v]) + Step[nextStep[v]++]];
-            if (u < 0)
-                continue;
-            if (m_disc[u] == Unvisited) {
-                m_parent[u] = static_cast<std::int8_t>(v);
-                m_disc[u] = m_low[u] = time++;
-                m_children[v][m_childCount[v]++] = static_cast<std::int8_t>(u);
-                stack[depth++] = static_cast<std::int8_t>(u);
-            } else if (u != m_parent[v]) {
-                m_low[v] = std::min(m_low[v], m_disc[u]);
-            }
-            continue;
+    const std::uint8_t disc = m_time++;
+    m_disc[cube] = disc;
+    std::uint8_t low = disc;
+    std::uint8_t pieces = parent < 0 ? 0 : 1;
+    int children = 0;
+    const int at = m_at[cube];
+    const auto follow = [&](int u) {
+        if (u < 0 || u == parent)
+            return;
+        if (m_disc[u] != Unvisited) {
+            low = std::min(low, m_disc[u]);
+            return;
         }
-        --depth;
-        m_end[v] = time;
-        if (m_parent[v] >= 0)
-            m_low[m_parent[v]] = std::min(m_low[m_parent[v]], m_low[v]);
-    }
-
-    for (int v = 0; v < m_cubeCount; ++v) {
-        if (m_parent[v] < 0) {
-            m_pieces[v] = m_childCount[v];
-            continue;
-        }
-        int cut = 0;
-        for (int i = 0; i < m_childCount[v]; ++i)
-            cut += m_low[m_children[v][i]] >= m_disc[v] ? 1 : 0;
-        m_pieces[v] = static_cast<std::uint8_t>(cut + 1);
-    }
+        Visit(u, cube);
+        low = std::min(low, m_low[u]);
+        const bool apart = parent < 0 || m_low[u] >= disc;
+        const auto piece = static_cast<std::uint8_t>(apart ? 2U << children : 1U);
+        m_childDisc[cube][children] = m_disc[u];
+        m_childPiece[cube][children++] = piece;
+        pieces |= piece;
+    };
+    follow(m_grid[at - Width]);
+    follow(m_grid[at + Width]);
+    follow(m_grid[at - 1]);
+    follow(m_grid[at + 1]);
+    m_low[cube] = low;
+    m_end[cube] = m_time;
+    m_childCount[cube] = static_cast<std::uint8_t>(children);
+    m_pieces[cube] = pieces;
 }
 
-// The group that `cube` falls into when `cut` leaves: the subtree of a child
-// that nothing below links back past `cut`, or -1 for everything else.
-int Position::ComponentOf(int cut, int cube) const
+// The bit of the group that `cube` falls into when `cut` leaves.
+std::uint8_t Position::PieceOf(int cut, int cube) const
 {
-    for (int i = 0; i < m_childCount[cut]; ++i) {
-        const int child = m_children[cut][i];
-        if (m_disc[child] <= m_disc[cube] && m_disc[cube] < m_end[child])
-            return (m_parent[cut] < 0 || m_low[child] >= m_disc[cut]) ? child : -1;
-    }
-    return -1;
+    const std::uint8_t disc = m_disc[cube];
+    if (disc < m_disc[cut] || disc >= m_end[cut])
+        return 1;
+    int i = m_childCount[cut] - 1;
+    while (m_childDisc[cut][i] > disc)
+        --i;
+    return m_childPiece[cut][i];
 }
 
+// The passed cubes lie in one group, next to the landing cell from behind:
+// the other groups must touch it from the other three sides.
+template <int Step>
 bool Position::KeepsTogether(int cube, int landing) const
 {
-    if (m_pieces[cube] <= 1)
-        return true;
-    constexpr int Step[4] = {-Width, Width, -1, 1};
-    std::array<int, 4> touched{};
-    int count = 0;
-    for (const int step : Step) {
-        const int u = m_grid[landing + step];
-        if (u < 0)
-            continue;
-        const int group = ComponentOf(cube, u);
-        if (std::find(touched.begin(), touched.begin() + count, group) == touched.begin() + count)
-            touched[count++] = group;
-    }
-    return count == m_pieces[cube];
+    constexpr int Side = Step == 1 || Step == -1 ? Width : 1;
+    const std::array<int, 3> others{m_grid[landing + Step], m_grid[landing + Side], m_grid[landing - Side]};
+    if ((others[0] & others[1] & others[2]) < 0)
+        return false; // all three are empty or wall
+    return TouchesAll(cube, m_grid[landing - Step], others);
+}
+
+bool Position::TouchesAll(int cube, int passed, const std::array<int, 3> &others) const
+{
+    std::uint8_t touched = PieceOf(cube, passed);
+    for (const int u : others)
+        if (u >= 0)
+            touched |= PieceOf(cube, u);
+    return touched == m_pieces[cube];
+}
+
+// The cubes next to a cube along a line come from its line's bits: read
+// away from bit 0 they end at the first clear bit, read towards it at the
+// latest at bit 0.
+template <int D>
+int Position::AddJump(const Site &site, std::array<Move, MaxMoves> &moves, int count) const
+{
+    constexpr bool AlongCol = D < 2;
+    constexpr bool Back = D % 2 == 0;
+    constexpr int GridStep = (AlongCol ? Width : 1) * (Back ? -1 : 1);
+    constexpr int CellStep = (AlongCol ? RegionCols : 1) * (Back ? -1 : 1);
+    const int at = AlongCol ? site.Row : site.Col;
+    const std::uint32_t line = AlongCol ? site.ColLine : site.RowLine;
+    const int passed = Back ? std::countl_one(line << (31 - at)) : std::countr_one(line >> (at + 2));
+    const int room = Back ? at : (AlongCol ? RegionRows : RegionCols) - 1 - at;
+    if (passed == 0 || passed >= room)
+        return count; // nothing to jump over, or no cell to land on
+    if (site.MayCut && !KeepsTogether<GridStep>(site.Cube, site.At + GridStep * (passed + 1)))
+        return count;
+    moves[count] = {static_cast<std::uint8_t>(site.Cell),
+                    static_cast<std::uint8_t>(site.Cell + CellStep * (passed + 1))};
+    return count + 1;
 }
 
 int Position::LegalMoves(std::array<Move, MaxMoves> &moves) const
 {
-    constexpr int Step[4] = {-Width, Width, -1, 1};
     int count = 0;
     for (int k = 0; k < m_cubeCount; ++k) {
-        const int from = GridOf(m_cell[k]);
-        for (const int step : Step) {
-            int at = from + step;
-            if (m_grid[at] < 0)
-                continue; // nothing to jump over
-            while (m_grid[at] >= 0)
-                at += step;
-            if (m_grid[at] == Wall || !KeepsTogether(k, at))
-                continue;
-            moves[count++] = {m_cell[k], static_cast<std::uint8_t>(CellOfGrid(at))};
-        }
+        const std::uint8_t pieces = m_pieces[k];
+        const Site site{k, m_cell[k], m_at[k], m_row[k], m_col[k], m_rowLine[m_row[k]], m_colLine[m_col[k]],
+                        (pieces & (pieces - 1)) != 0};
+        count = AddJump<0>(site, moves, count);
+        count = AddJump<1>(site, moves, count);
+        count = AddJump<2>(site, moves, count);
+        count = AddJump<3>(site, moves, count);
     }
     return count;
 }
@@ -156,7 +165,11 @@ PackedState Position::Apply(int cube, int to) const
     PackedState next = m_state;
     next.Clear(from);
     next.Set(to);
-    const int rank = m_state.CountBefore(to) - (from < to ? 1 : 0);
+    // The cubes stand in scan order: the landing rank counts the others
+    // before the landing cell.
+    const auto cells = m_cell.begin();
+    const auto before = std::lower_bound(cells, cells + m_cubeCount, to) - cells;
+    const int rank = static_cast<int>(before) - (from < to ? 1 : 0);
     next.Colours = MoveColourDigit(m_state.Colours, cube, rank, m_colour[cube]);
     return next;
 }

@@ -46,8 +46,8 @@ Search::Groups Search::GroupsOf(const Position &pos)
     for (int k = 0; k < pos.CubeCount(); ++k) {
         const int colour = pos.ColourOf(k);
         const int i = groups.Count[colour]++;
-        groups.Rows[colour][i] = pos.CellOf(k) / RegionCols;
-        groups.Cols[colour][i] = pos.CellOf(k) % RegionCols;
+        groups.Rows[colour][i] = pos.RowOf(k);
+        groups.Cols[colour][i] = pos.ColOf(k);
     }
     return groups;
 }

@@ -33,16 +33,6 @@ struct PackedState {
     void Set(int cell) { Occupied[cell >> 6] |= std::uint64_t{1} << (cell & 63); }
     void Clear(int cell) { Occupied[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63)); }
 
-    // How many cubes stand in cells before this one in scan order.
-    int CountBefore(int cell) const
-    {
-        const int word = cell >> 6;
-        int count = std::popcount(Occupied[word] & ((std::uint64_t{1} << (cell & 63)) - 1));
-        for (int w = 0; w < word; ++w)
-            count += std::popcount(Occupied[w]);
-        return count;
-    }
-
     int CubeCount() const
     {
         return std::popcount(Occupied[0]) + std::popcount(Occupied[1]) + std::popcount(Occupied[2]);
