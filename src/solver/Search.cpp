@@ -27,10 +27,15 @@ Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, 
     , m_optimal(optimal)
     , m_weight(optimal ? 1 : weight)
 {
-    PlanColours(GroupsOf(Position(start)));
-    const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount);
+    for (int c = 0; c < m_colourCount; ++c)
+        m_planOf[c] = &m_plans[c];
+    SummariseColours(GroupsOf(Position(start)));
+    PlanColours(MaxExtra + 1);
+    Witness witness = NoWitness;
+    const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, 0, 1000, &witness);
     const int rank = m_weight * h;
     const std::uint32_t root = m_store.Add(start, HashOf(start), NoNode, {}, 0, h);
+    m_witnessOf.push_back(witness);
     m_store.SetRank(root, static_cast<std::uint16_t>(rank));
     m_open.Push(root, rank, 0);
 }
@@ -43,19 +48,33 @@ Search::Groups Search::GroupsOf(const Position &pos)
         const int i = groups.Count[colour]++;
         groups.Rows[colour][i] = pos.RowOf(k);
         groups.Cols[colour][i] = pos.ColOf(k);
-        groups.Cube[colour][i] = k;
     }
     return groups;
 }
 
-void Search::PlanColours(const Groups &groups)
+// The node's colour costs; their runs wait until a child needs a search.
+int Search::SummariseColours(const Groups &groups)
 {
+    int sum = 0;
     for (int c = 0; c < m_colourCount; ++c) {
-        m_rowsOf[c] = &m_heuristic.RowsSummary(groups.Rows[c].data());
-        m_colsOf[c] = &m_heuristic.ColsSummary(groups.Cols[c].data());
-        m_heuristic.Plan(*m_rowsOf[c], *m_colsOf[c], m_plans[c]);
-        m_planOf[c] = &m_plans[c];
+        m_rowsSorted[c] = m_heuristic.Sorted(groups.Rows[c].data());
+        m_colsSorted[c] = m_heuristic.Sorted(groups.Cols[c].data());
+        m_rowsOf[c] = &m_heuristic.RowsSummary(m_rowsSorted[c]);
+        m_colsOf[c] = &m_heuristic.ColsSummary(m_colsSorted[c]);
+        m_costOf[c] = Heuristic::CostOf(*m_rowsOf[c], *m_colsOf[c]);
+        sum += m_costOf[c];
+        m_plans[c].Levels = 0;
     }
+    return sum;
+}
+
+// Lists the node's runs up to levels - 1 above each colour's cheapest.
+void Search::PlanColours(int levels)
+{
+    if (levels <= m_plans[0].Levels)
+        return;
+    for (int c = 0; c < m_colourCount; ++c)
+        m_heuristic.ExtendPlan(*m_rowsOf[c], *m_colsOf[c], m_plans[c], levels - 1);
 }
 
 void Search::Finish(std::uint32_t goal)
@@ -75,18 +94,34 @@ void Search::Finish(std::uint32_t goal)
 int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                           int childSum, int hNode, int wanted, bool nextKnown)
 {
-    int planned = -1; // the largest extra the moved colour's plan lists
-    // The estimate if it lies in lowest..highest - 1, else highest or more.
+    m_moved.Levels = 0;
+    // The extra of the node's runs with the moved colour's run as it is now.
+    const int kept = m_hasWitness
+                         ? m_witnessTotal - m_witnessExtra[colour] + m_heuristic.RunExtra(rows, cols, m_witness[colour])
+                         : Heuristic::Unlisted;
+    // The estimate if it lies in lowest..highest - 1, else highest or more;
+    // m_childWitness holds runs for it when it lies in that range.
     const auto estimate = [&](int lowest, int highest) {
+        m_childWitness = NoWitness;
         const int last = std::clamp(highest - childSum, 0, JointCap);
-        if (std::max(lowest - childSum, 0) >= last)
+        int first = std::max(lowest - childSum, 0);
+        if (first >= last)
             return childSum + last;
-        if (planned < last - 1) {
-            planned = last - 1;
-            m_heuristic.Plan(rows, cols, m_moved, planned);
+        if (kept <= first) {
+            m_childWitness = m_witness;
+            return childSum + first;
         }
+        PlanColours(last);
+        first = std::max(first, LeastApart(colour, last - 1));
+        if (first >= last)
+            return childSum + last;
+        if (kept <= first) {
+            m_childWitness = m_witness;
+            return childSum + first;
+        }
+        m_heuristic.ExtendPlan(rows, cols, m_moved, last - 1);
         m_planOf[colour] = &m_moved;
-        const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, lowest, highest);
+        const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, childSum + first, highest, &m_childWitness);
         m_planOf[colour] = &m_plans[colour];
         return h;
     };
@@ -98,14 +133,61 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     return estimate(wanted + 1, std::min(hNode + 1, wanted + 2));
 }
 
+// The least extra with which the colours other than this one can lie apart,
+// worked out only as far as `upTo`, once per expansion.
+int Search::LeastApart(int colour, int upTo)
+{
+    int &from = m_apartFrom[colour];
+    int &at = m_apartAt[colour];
+    if (from >= at || from > upTo)
+        return from;
+    std::array<const ColourPlan *, 5> others{};
+    int count = 0;
+    for (int c = 0; c < m_colourCount; ++c)
+        if (c != colour)
+            others[count++] = &m_plans[c];
+    while (from < at && from <= upTo) {
+        if (m_heuristic.FitApart(others.data(), count, from))
+            at = from;
+        else
+            ++from;
+    }
+    return from;
+}
+
+// The node's own runs: kept from when the node was stored, or else found
+// now. Most children that move a cube towards its run are then settled by
+// one table lookup.
+void Search::FindWitness(std::uint32_t node, int hNode, int sum)
+{
+    m_witness = m_witnessOf[node];
+    m_hasWitness = m_witness != NoWitness;
+    if (!m_hasWitness && hNode - sum < JointCap) {
+        PlanColours(hNode - sum + 1);
+        m_hasWitness = m_heuristic.Combine(m_planOf.data(), m_colourCount, hNode, hNode + 1, &m_witness) <= hNode;
+    }
+    m_apartFrom.fill(0);
+    m_apartAt.fill(JointCap);
+    if (!m_hasWitness)
+        return;
+    m_witnessTotal = 0;
+    for (int c = 0; c < m_colourCount; ++c) {
+        m_witnessExtra[c] = m_heuristic.RunExtra(*m_rowsOf[c], *m_colsOf[c], m_witness[c]);
+        m_witnessTotal += m_witnessExtra[c];
+    }
+    for (int c = 0; c < m_colourCount; ++c)
+        m_apartAt[c] = m_witnessTotal - m_witnessExtra[c];
+}
+
 // Stores a child unless a path as cheap is known; true if it is solved.
 bool Search::Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank)
 {
     const std::uint64_t hash = HashOf(child);
     std::uint32_t found = m_store.Find(child, hash);
-    if (found == NoNode)
+    if (found == NoNode) {
         found = m_store.Add(child, hash, parent, move, g, h);
-    else if (m_store.Cost(found) > g)
+        m_witnessOf.push_back(m_childWitness);
+    } else if (m_store.Cost(found) > g)
         m_store.Relink(found, parent, move, g);
     else
         return false;
@@ -132,11 +214,9 @@ Search::Step Search::Expand()
     const int g = m_store.Cost(node);
     const Position pos(m_store.State(node));
     const Groups groups = GroupsOf(pos);
-    PlanColours(groups);
+    const int sum = SummariseColours(groups);
     const int hNode = m_store.Estimate(node);
-    int sum = 0;
-    for (int c = 0; c < m_colourCount; ++c)
-        sum += m_plans[c].Cost;
+    FindWitness(node, hNode, sum);
     int nextRank = std::numeric_limits<int>::max();
 
     std::array<Move, MaxMoves> moves{};
@@ -148,13 +228,15 @@ Search::Step Search::Expand()
         // A jump along a row keeps the colour's rows, one along a column
         // its columns: only the other axis is looked up again.
         const bool alongRow = moves[m].From / RegionCols == moves[m].To / RegionCols;
-        std::array<int, 5> changed = alongRow ? groups.Cols[colour] : groups.Rows[colour];
-        for (int i = 0; i < groups.Count[colour]; ++i)
-            if (groups.Cube[colour][i] == cube)
-                changed[i] = alongRow ? moves[m].To % RegionCols : moves[m].To / RegionCols;
-        const Heuristic::AxisSummary &rows = alongRow ? *m_rowsOf[colour] : m_heuristic.RowsSummary(changed.data());
-        const Heuristic::AxisSummary &cols = alongRow ? m_heuristic.ColsSummary(changed.data()) : *m_colsOf[colour];
-        const int childSum = sum - m_plans[colour].Cost + Heuristic::CostOf(rows, cols);
+        const Heuristic::AxisSummary &rows =
+            alongRow ? *m_rowsOf[colour]
+                     : m_heuristic.RowsSummary(Heuristic::Moved(m_rowsSorted[colour], moves[m].From / RegionCols,
+                                                                moves[m].To / RegionCols));
+        const Heuristic::AxisSummary &cols =
+            alongRow ? m_heuristic.ColsSummary(Heuristic::Moved(m_colsSorted[colour], moves[m].From % RegionCols,
+                                                                moves[m].To % RegionCols))
+                     : *m_colsOf[colour];
+        const int childSum = sum - m_costOf[colour] + Heuristic::CostOf(rows, cols);
         const int wanted = entry.Priority - g - 1;
         if (m_optimal && nextRank <= entry.Priority + 1 && childSum > wanted)
             continue; // waits for a later value, which the parent already knows it has

@@ -17,8 +17,7 @@
 namespace talvo::solver::test {
 namespace {
 
-// The estimate in full, and with the range a neighbour's estimate allows.
-int Estimate(Heuristic &heuristic, const Position &pos, int colours, int lowest = 0, int highest = 1000)
+std::array<ColourPlan, 5> PlansOf(Heuristic &heuristic, const Position &pos, int colours)
 {
     std::array<std::array<int, 5>, 5> rows{};
     std::array<std::array<int, 5>, 5> cols{};
@@ -29,11 +28,18 @@ int Estimate(Heuristic &heuristic, const Position &pos, int colours, int lowest 
         cols[c][count[c]++] = pos.CellOf(k) % RegionCols;
     }
     std::array<ColourPlan, 5> plans{};
-    std::array<const ColourPlan *, 5> planOf{};
-    for (int c = 0; c < colours; ++c) {
+    for (int c = 0; c < colours; ++c)
         heuristic.Plan(rows[c].data(), cols[c].data(), plans[c]);
+    return plans;
+}
+
+// The estimate in full, and with the range a neighbour's estimate allows.
+int Estimate(Heuristic &heuristic, const Position &pos, int colours, int lowest = 0, int highest = 1000)
+{
+    const std::array<ColourPlan, 5> plans = PlansOf(heuristic, pos, colours);
+    std::array<const ColourPlan *, 5> planOf{};
+    for (int c = 0; c < colours; ++c)
         planOf[c] = &plans[c];
-    }
     return heuristic.Combine(planOf.data(), colours, lowest, highest);
 }
 
@@ -121,12 +127,17 @@ public:
 
     int Sum() const { return m_sum; }
 
-    int Value()
+    int Value() { return m_sum + Least(-1, true); }
+
+    // The least extra below JointCap (else JointCap) of one run for each
+    // colour but `without`, no two sharing a cell, and forming one group if
+    // `group`.
+    int Least(int without, bool group)
     {
         std::vector<int> chosen;
         int best = JointCap;
-        Place(chosen, 0, best);
-        return m_sum + best;
+        Place(chosen, 0, 0, best, without, group);
+        return best;
     }
 
 private:
@@ -148,11 +159,14 @@ private:
         return best;
     }
 
-    void Place(std::vector<int> &chosen, int spent, int &best)
+    void Place(std::vector<int> &chosen, int c, int spent, int &best, int without, bool group)
     {
-        const int c = static_cast<int>(chosen.size());
+        if (c == without) {
+            Place(chosen, c + 1, spent, best, without, group);
+            return;
+        }
         if (c == m_rule.ColourCount) {
-            if (OneGroup(chosen))
+            if (!group || OneGroup(chosen))
                 best = std::min(best, spent);
             return;
         }
@@ -162,7 +176,7 @@ private:
             if (spent + extra >= best || Overlaps(chosen, static_cast<int>(i)))
                 continue;
             chosen.push_back(static_cast<int>(i));
-            Place(chosen, spent + extra, best);
+            Place(chosen, c + 1, spent + extra, best, without, group);
             chosen.pop_back();
         }
     }
@@ -229,6 +243,61 @@ TEST(MoveRulesTest, EstimateEqualsASlowReference)
         }
     }
     EXPECT_GT(atCap, 0);
+}
+
+// What the search asks of all colours but the one a child moves: whether
+// their runs can lie apart within a budget, groups aside. Some of these
+// boards' colour sets cannot, at the cheapest runs or beyond.
+TEST(MoveRulesTest, ApartTestEqualsASlowReference)
+{
+    int apart = 0;
+    int notApart = 0;
+    for (const int level : {4, 8, 12, 16}) {
+        const SolvedRule rule = SolvedRuleOf(level);
+        Heuristic heuristic(rule.RunLength);
+        std::mt19937 random(static_cast<unsigned>(level));
+        for (const Board &board : RandomWalk(DealtBoard(level, 7), level, 12, random)) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            const std::array<ColourPlan, 5> plans = PlansOf(heuristic, Position(PackBoard(board)), rule.ColourCount);
+            ReferenceEstimate reference(board, rule);
+            for (int without = 0; without < rule.ColourCount; ++without) {
+                std::array<const ColourPlan *, 5> others{};
+                int count = 0;
+                for (int c = 0; c < rule.ColourCount; ++c)
+                    if (c != without)
+                        others[count++] = &plans[c];
+                const int least = reference.Least(without, false);
+                for (int budget = 0; budget <= MaxExtra; ++budget) {
+                    const bool fits = heuristic.FitApart(others.data(), count, budget);
+                    EXPECT_EQ(fits, least <= budget) << "without colour " << without << ", budget " << budget;
+                    (fits ? apart : notApart) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(apart, 0);
+    EXPECT_GT(notApart, 0);
+}
+
+// A child's coordinates come from the parent's sorted ones by one step of
+// insertion: the same as sorting the changed values afresh, for repeated
+// values, both ends and runs shorter than five.
+TEST(MoveRulesTest, MovingOneCoordinateKeepsThemSorted)
+{
+    std::mt19937 random(11);
+    for (const int runLength : {2, 3, 5}) {
+        const Heuristic heuristic(runLength);
+        for (int trial = 0; trial < 300; ++trial) {
+            std::array<int, 5> values{};
+            for (int k = 0; k < runLength; ++k)
+                values[k] = static_cast<int>(random() % 6);
+            const int cube = static_cast<int>(random() % static_cast<unsigned>(runLength));
+            std::array<int, 5> changed = values;
+            changed[cube] = static_cast<int>(random() % 6);
+            EXPECT_EQ(Heuristic::Moved(heuristic.Sorted(values.data()), values[cube], changed[cube]),
+                      heuristic.Sorted(changed.data()));
+        }
+    }
 }
 
 // Hand-made shapes where the split rule is subtle: a ring (no cube is a cut,

@@ -4,6 +4,7 @@
 // together form one group, as the runs of a solved board do.
 #pragma once
 
+#include "solver/JointSearch.h"
 #include "solver/Region.h"
 
 #include <array>
@@ -11,24 +12,6 @@
 #include <vector>
 
 namespace talvo::solver {
-
-// The most a run chosen for the joint estimate may cost its colour above
-// the colour's cheapest, and the most the joint estimate rises above the
-// independent sum.
-inline constexpr int MaxExtra = 2;
-inline constexpr int JointCap = MaxExtra + 1;
-
-// Every horizontal and vertical run of the shortest length (2) fits here.
-inline constexpr int MaxRuns = RegionRows * RegionCols * 2;
-
-// What one colour needs: its cheapest cost, and every run that costs at
-// most MaxExtra moves more, with that extra, cheapest first.
-struct ColourPlan {
-    int Cost = 0;
-    int Count = 0;
-    std::array<std::uint16_t, MaxRuns> Runs{};
-    std::array<std::uint8_t, MaxRuns> Extra{};
-};
 
 class Heuristic {
 public:
@@ -46,14 +29,27 @@ public:
         // [e]: the places that cost e moves more than the cheapest.
         std::array<std::uint32_t, MaxExtra + 1> LineAt{};
         std::array<std::uint32_t, MaxExtra + 1> RunAt{};
+        // How many places each of those holds.
+        std::array<std::uint8_t, MaxExtra + 1> LinesAt{};
+        std::array<std::uint8_t, MaxExtra + 1> RunsAt{};
     };
-    const AxisSummary &RowsSummary(const int *rows) { return SummaryOf(m_rows, rows); }
-    const AxisSummary &ColsSummary(const int *cols) { return SummaryOf(m_cols, cols); }
+    // One colour's coordinates on one axis in rising order; places past the
+    // run length hold Beyond.
+    using Coordinates = std::array<int, 5>;
+    static constexpr int Beyond = 1000;
+    Coordinates Sorted(const int *values) const;
+    // The coordinates with one `from` changed to `to`, still in order.
+    static Coordinates Moved(const Coordinates &sorted, int from, int to);
+    const AxisSummary &RowsSummary(const Coordinates &rows) { return SummaryOf(m_rows, rows); }
+    const AxisSummary &ColsSummary(const Coordinates &cols) { return SummaryOf(m_cols, cols); }
     // The colour's cost alone, without its runs.
     static int CostOf(const AxisSummary &rows, const AxisSummary &cols);
     // The plan from the two summaries of one colour's rows and columns,
     // listing the runs up to `maxExtra` (at most MaxExtra) above the cheapest.
     void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan, int maxExtra = MaxExtra) const;
+    // Lists the runs a plan from these summaries lacks up to `maxExtra`; a
+    // plan with no levels starts afresh.
+    void ExtendPlan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan, int maxExtra) const;
 
     // The plan for one colour whose cubes stand at these region rows and
     // columns (0-based, one per cube of a run, in any order).
@@ -66,11 +62,21 @@ public:
     // lowest..highest (a neighbour's estimate minus and plus one) saves the
     // searches outside that range; a value at or above highest comes back
     // as highest or more.
-    int Combine(const ColourPlan *const *plans, int colours, int lowest = 0, int highest = 1000) const;
+    int Combine(const ColourPlan *const *plans, int colours, int lowest = 0, int highest = 1000,
+                Witness *witness = nullptr) const;
+
+    // Whether one run per colour can be chosen, with extras adding up to at
+    // most the budget, so that no two share a cell: what Combine asks
+    // without the single group, so a set that fails here fails there too.
+    bool FitApart(const ColourPlan *const *plans, int colours, int budget) const;
+
+    // How much more than the colour's cheapest it costs to bring the colour's
+    // cubes, summarised by these rows and columns, into this run; more than
+    // MaxExtra comes back as Unlisted.
+    int RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const;
+    static constexpr int Unlisted = 100;
 
 private:
-    using CellMask = std::array<std::uint64_t, 3>;
-
     // Filled as the search meets each multiset of coordinates.
     struct Axis {
         int Size = 0;
@@ -78,22 +84,19 @@ private:
         std::vector<AxisSummary> Table;
     };
 
-    const AxisSummary &SummaryOf(Axis &axis, const int *values);
-    AxisSummary Summarise(const Axis &axis, const std::array<int, 5> &sorted) const;
+    const AxisSummary &SummaryOf(Axis &axis, const Coordinates &sorted);
+    AxisSummary Summarise(const Axis &axis, const std::array<int, 5> &sorted);
+    int AssignmentCost(const std::array<int, 5> &values, int start);
     int CheapestAssignment(const std::array<int, 5> &values, int start) const;
-    void AddRuns(ColourPlan &plan, int extra, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
-    bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const CellMask &used, int budget,
-                   std::array<int, 5> &chosen, std::array<unsigned, 5> &links) const;
-    bool Touching(int run, int other) const;
-    static bool AllJoined(std::array<unsigned, 5> links, int last, unsigned touched);
+    void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
 
     int m_runLength;
     Axis m_rows;
     Axis m_cols;
     int m_horizontalRuns = 0;
-    std::vector<CellMask> m_runCells;
-    // Bit j of m_touching[i]: runs i and j share no cell and a side.
-    std::vector<std::array<std::uint64_t, (MaxRuns + 63) / 64>> m_touching;
+    // Cheapest assignment costs, plus one (0: not yet known).
+    std::vector<std::uint8_t> m_assignmentCosts;
+    JointSearch m_joint;
 };
 
 // Moving a coordinate by d costs at least this many moves: every jump covers

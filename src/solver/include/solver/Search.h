@@ -30,23 +30,28 @@ public:
 
     std::uint64_t Expanded() const { return m_expanded; }
     std::size_t Stored() const { return m_store.Size(); }
-    std::size_t BytesUsed() const { return m_store.BytesUsed() + m_open.BytesUsed(); }
+    std::size_t BytesUsed() const
+    {
+        return m_store.BytesUsed() + m_open.BytesUsed() + m_witnessOf.capacity() * sizeof(Witness);
+    }
     // The moves to the solved state, once Expand has said Solved.
     const std::vector<Move> &Moves() const { return m_moves; }
 
 private:
-    // Each colour's cubes: region rows, columns and scan-order ranks.
+    // Each colour's cubes: region rows and columns.
     struct Groups {
         std::array<std::array<int, 5>, 5> Rows{};
         std::array<std::array<int, 5>, 5> Cols{};
-        std::array<std::array<int, 5>, 5> Cube{};
         std::array<int, 5> Count{};
     };
 
     static Groups GroupsOf(const Position &pos);
-    void PlanColours(const Groups &groups);
+    int SummariseColours(const Groups &groups);
+    void PlanColours(int levels);
     int EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                       int childSum, int hNode, int wanted, bool nextKnown);
+    void FindWitness(std::uint32_t node, int hNode, int sum);
+    int LeastApart(int colour, int upTo);
     bool Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
     void Finish(std::uint32_t goal);
 
@@ -61,13 +66,35 @@ private:
     bool m_cutOff = false;
     std::vector<Move> m_moves;
 
-    // Scratch for the node being expanded: each colour's plan and the
-    // summaries of its rows and columns.
+    // Runs that satisfy each stored node's estimate, by node; NoWitness
+    // where its estimate was settled without them.
+    static constexpr Witness NoWitness{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    std::vector<Witness> m_witnessOf;
+    Witness m_childWitness = NoWitness;
+
+    // Scratch for the node being expanded: each colour's rows and columns in
+    // order and their summaries, its cost, and its plan as far as a child
+    // needed it.
+    std::array<int, 5> m_costOf{};
     std::array<ColourPlan, 5> m_plans{};
     std::array<const ColourPlan *, 5> m_planOf{};
+    std::array<Heuristic::Coordinates, 5> m_rowsSorted{};
+    std::array<Heuristic::Coordinates, 5> m_colsSorted{};
     std::array<const Heuristic::AxisSummary *, 5> m_rowsOf{};
     std::array<const Heuristic::AxisSummary *, 5> m_colsOf{};
     ColourPlan m_moved;
+    // Runs that satisfy the node's estimate, each colour's extra in them, and
+    // their sum; a child whose move keeps that sum low enough needs no search.
+    bool m_hasWitness = false;
+    Witness m_witness{};
+    std::array<int, 5> m_witnessExtra{};
+    int m_witnessTotal = 0;
+    // For each colour, what is known of the other colours alone: their runs
+    // cannot lie apart with extras below m_apartFrom, and can at m_apartAt.
+    // A child that moves the colour keeps the others' plans, so its joint
+    // extra is at least the former.
+    std::array<int, 5> m_apartFrom{};
+    std::array<int, 5> m_apartAt{};
 };
 
 } // namespace talvo::solver

@@ -1,0 +1,268 @@
+// The joint term works on sets of runs: which runs share a cell with a
+// placed one, and which touch a group of placed ones, are a few word
+// operations each, so a search tests whole plans at once.
+#include "solver/JointSearch.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace talvo::solver {
+
+namespace {
+
+using CellMask = std::array<std::uint64_t, 3>;
+
+void Mark(CellMask &mask, int row, int col)
+{
+    const int cell = row * RegionCols + col;
+    mask[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+}
+
+std::vector<CellMask> RunCells(int runLength)
+{
+    std::vector<CellMask> runs;
+    for (int row = 0; row < RegionRows; ++row) {
+        for (int start = 0; start + runLength <= RegionCols; ++start) {
+            CellMask mask{};
+            for (int k = 0; k < runLength; ++k)
+                Mark(mask, row, start + k);
+            runs.push_back(mask);
+        }
+    }
+    for (int col = 0; col < RegionCols; ++col) {
+        for (int start = 0; start + runLength <= RegionRows; ++start) {
+            CellMask mask{};
+            for (int k = 0; k < runLength; ++k)
+                Mark(mask, start + k, col);
+            runs.push_back(mask);
+        }
+    }
+    return runs;
+}
+
+// The cells beside these cells, some of them possibly among them.
+CellMask HaloOf(const CellMask &cells)
+{
+    CellMask halo{};
+    for (int cell = 0; cell < RegionCells; ++cell) {
+        if (!((cells[cell >> 6] >> (cell & 63)) & 1U))
+            continue;
+        const int row = cell / RegionCols;
+        const int col = cell % RegionCols;
+        if (row > 0)
+            Mark(halo, row - 1, col);
+        if (row + 1 < RegionRows)
+            Mark(halo, row + 1, col);
+        if (col > 0)
+            Mark(halo, row, col - 1);
+        if (col + 1 < RegionCols)
+            Mark(halo, row, col + 1);
+    }
+    return halo;
+}
+
+bool Meet(const CellMask &a, const CellMask &b)
+{
+    return ((a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2])) != 0;
+}
+
+} // namespace
+
+JointSearch::JointSearch(int runLength)
+{
+    const std::vector<CellMask> runs = RunCells(runLength);
+    m_overlapping.assign(runs.size(), {});
+    m_touching.assign(runs.size(), {});
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const CellMask halo = HaloOf(runs[i]);
+        for (std::size_t j = 0; j < runs.size(); ++j) {
+            const std::uint64_t bit = std::uint64_t{1} << (j & 63);
+            if (Meet(runs[i], runs[j]))
+                m_overlapping[i][j >> 6] |= bit;
+            else if (Meet(halo, runs[j]))
+                m_touching[i][j >> 6] |= bit;
+        }
+    }
+}
+
+// The colour with the fewest choices within the budget first prunes a
+// search soonest.
+std::array<const ColourPlan *, 5> JointSearch::FewestFirst(const ColourPlan *const *plans, int colours, int budget)
+{
+    const auto choices = [budget](const ColourPlan *plan) {
+        return plan->Count[static_cast<std::size_t>(std::min(budget, plan->Levels - 1))];
+    };
+    std::array<const ColourPlan *, 5> order{};
+    for (int c = 0; c < colours; ++c) {
+        int at = c;
+        for (; at > 0 && choices(order[at - 1]) > choices(plans[c]); --at)
+            order[at] = order[at - 1];
+        order[at] = plans[c];
+    }
+    return order;
+}
+
+bool JointSearch::FitApart(const ColourPlan *const *plans, int colours, int budget) const
+{
+    const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours, budget);
+    return colours == 0 || ApartFrom(order.data(), colours, 0, RunSet{}, budget);
+}
+
+bool JointSearch::ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
+                          int budget) const
+{
+    const ColourPlan &plan = *plans[next];
+    for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
+        for (int w = 0; w < RunWords; ++w) {
+            for (std::uint64_t bits = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w]; bits != 0;
+                 bits &= bits - 1) {
+                if (next + 1 == colours)
+                    return true;
+                const RunSet &covers = m_overlapping[static_cast<std::size_t>(w * 64 + std::countr_zero(bits))];
+                RunSet now;
+                for (int k = 0; k < RunWords; ++k)
+                    now[k] = blocked[k] | covers[k];
+                if (CanStillFinish(plans, next + 1, colours, now, Groups{}, budget - extra) &&
+                    ApartFrom(plans, colours, next + 1, now, budget - extra))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest, int highest,
+                       Witness *witness) const
+{
+    int sum = 0;
+    for (int c = 0; c < colours; ++c)
+        sum += plans[c]->Cost;
+    const int first = std::max(lowest - sum, 0);
+    const int last = std::clamp(highest - sum, 0, JointCap);
+    if (first >= last)
+        return sum + last;
+    for (int budget = first; budget < last; ++budget) {
+        const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours, budget);
+        std::array<int, 5> chosen{};
+        if (PlaceFrom(order.data(), colours, 0, RunSet{}, Groups{}, budget, chosen)) {
+            if (witness) {
+                for (int c = 0; c < colours; ++c)
+                    (*witness)[c] = static_cast<std::uint16_t>(
+                        chosen[std::find(order.begin(), order.begin() + colours, plans[c]) - order.begin()]);
+            }
+            return sum + budget;
+        }
+    }
+    return sum + last;
+}
+
+// The groups after placing a run: those it touches merge with it.
+JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
+{
+    Groups joined;
+    RunSet near = m_touching[static_cast<std::size_t>(run)];
+    for (int g = 0; g < groups.Count; ++g) {
+        const RunSet &touch = groups.Touch[static_cast<std::size_t>(g)];
+        if ((touch[static_cast<unsigned>(run) >> 6] >> (run & 63)) & 1U) {
+            for (int w = 0; w < RunWords; ++w)
+                near[w] |= touch[w];
+        } else {
+            joined.Touch[static_cast<std::size_t>(joined.Count++)] = touch;
+        }
+    }
+    joined.Touch[static_cast<std::size_t>(joined.Count++)] = near;
+    return joined;
+}
+
+// Whether every colour from `from` on still has a free run, the least extra
+// of each, added up, stays within the budget, and every group touches a free
+// run of some such colour: a necessary condition that ends most hopeless
+// branches before they grow.
+bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
+                               const Groups &groups, int budget)
+{
+    int spent = 0;
+    RunSet reach{};
+    for (int c = from; c < colours; ++c) {
+        const ColourPlan &plan = *plans[c];
+        int least = -1;
+        // The colours before this one take at least `spent`.
+        for (int extra = 0; extra <= budget - spent && extra < plan.Levels; ++extra) {
+            std::uint64_t any = 0;
+            for (int w = 0; w < RunWords; ++w) {
+                const std::uint64_t free = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w];
+                reach[w] |= free;
+                any |= free;
+            }
+            if (any != 0 && least < 0)
+                least = extra;
+        }
+        if (least < 0)
+            return false;
+        spent += least;
+    }
+    if (spent > budget)
+        return false;
+    for (int g = 0; g < groups.Count; ++g) {
+        std::uint64_t any = 0;
+        for (int w = 0; w < RunWords; ++w)
+            any |= groups.Touch[static_cast<std::size_t>(g)][w] & reach[w];
+        if (any == 0)
+            return false;
+    }
+    return true;
+}
+
+// The last colour's run must touch every group the others form.
+bool JointSearch::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups,
+                          int budget, std::array<int, 5> &chosen)
+{
+    RunSet wanted;
+    for (int w = 0; w < RunWords; ++w)
+        wanted[w] = ~blocked[w];
+    for (int g = 0; g < groups.Count; ++g)
+        for (int w = 0; w < RunWords; ++w)
+            wanted[w] &= groups.Touch[static_cast<std::size_t>(g)][w];
+    for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
+        for (int w = 0; w < RunWords; ++w) {
+            const std::uint64_t fits = plan.Runs[static_cast<std::size_t>(extra)][w] & wanted[w];
+            if (fits != 0) {
+                chosen[last] = w * 64 + std::countr_zero(fits);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Depth-first over the colours, cheapest runs first, keeping the groups the
+// placed runs form and which runs now share a cell with a placed one
+// (`blocked`).
+bool JointSearch::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
+                          const Groups &groups, int budget, std::array<int, 5> &chosen) const
+{
+    const ColourPlan &plan = *plans[next];
+    if (next + 1 == colours)
+        return PlaceLast(plan, next, blocked, groups, budget, chosen);
+    for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
+        for (int w = 0; w < RunWords; ++w) {
+            for (std::uint64_t bits = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w]; bits != 0;
+                 bits &= bits - 1) {
+                const int run = w * 64 + std::countr_zero(bits);
+                const RunSet &covers = m_overlapping[static_cast<std::size_t>(run)];
+                RunSet now;
+                for (int k = 0; k < RunWords; ++k)
+                    now[k] = blocked[k] | covers[k];
+                const Groups joined = Join(groups, run);
+                if (!CanStillFinish(plans, next + 1, colours, now, joined, budget - extra))
+                    continue;
+                chosen[next] = run;
+                if (PlaceFrom(plans, colours, next + 1, now, joined, budget - extra, chosen))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace talvo::solver
