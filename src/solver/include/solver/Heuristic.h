@@ -17,7 +17,6 @@ class Heuristic {
 public:
     explicit Heuristic(int runLength);
 
-
     // For one axis and a multiset of coordinates on it: the cheapest cost of
     // bringing them all to one line and of spreading them over one window of
     // N places, and where each minimum is reached (bit i: position or window
