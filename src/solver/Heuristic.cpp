@@ -60,18 +60,13 @@ Heuristic::Heuristic(int runLength)
 
 void Heuristic::Plan(const int *rows, const int *cols, ColourPlan &plan)
 {
-    Plan(SummaryOf(m_rows, Sorted(rows)), SummaryOf(m_cols, Sorted(cols)), plan);
+    plan.Levels = 0;
+    ExtendPlan(SummaryOf(m_rows, Sorted(rows)), SummaryOf(m_cols, Sorted(cols)), plan, MaxExtra);
 }
 
 int Heuristic::CostOf(const AxisSummary &rows, const AxisSummary &cols)
 {
     return std::min(rows.Line + cols.Run, cols.Line + rows.Run);
-}
-
-void Heuristic::Plan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan, int maxExtra) const
-{
-    plan.Levels = 0;
-    ExtendPlan(r, c, plan, maxExtra);
 }
 
 void Heuristic::ExtendPlan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan, int maxExtra) const

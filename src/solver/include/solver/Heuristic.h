@@ -43,10 +43,8 @@ public:
     const AxisSummary &ColsSummary(const Coordinates &cols) { return SummaryOf(m_cols, cols); }
     // The colour's cost alone, without its runs.
     static int CostOf(const AxisSummary &rows, const AxisSummary &cols);
-    // The plan from the two summaries of one colour's rows and columns,
-    // listing the runs up to `maxExtra` (at most MaxExtra) above the cheapest.
-    void Plan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan, int maxExtra = MaxExtra) const;
-    // Lists the runs a plan from these summaries lacks up to `maxExtra`; a
+    // Lists the runs a plan from these two summaries of one colour's rows and
+    // columns lacks up to `maxExtra` (at most MaxExtra) above the cheapest; a
     // plan with no levels starts afresh.
     void ExtendPlan(const AxisSummary &rows, const AxisSummary &cols, ColourPlan &plan, int maxExtra) const;
 
