@@ -33,6 +33,8 @@ std::optional<double> Seconds(const std::string &text)
     return value;
 }
 
+constexpr int MaxThreads = 256;
+
 ParsedCommandLine Failure(std::string message)
 {
     return {std::nullopt, false, std::move(message)};
@@ -43,7 +45,8 @@ ParsedCommandLine Failure(std::string message)
 std::string UsageText()
 {
     return "Usage: talvo-solve LEVEL (--seed S | --board FILE) [--optimal] [--json]\n"
-           "                   [--weight W] [--time-limit SECONDS] [--memory-limit MEGABYTES]\n"
+           "                   [--weight W] [--threads T] [--time-limit SECONDS]\n"
+           "                   [--memory-limit MEGABYTES]\n"
            "\n"
            "Solves one deal of a TALVO level (1 to 16) and prints the moves, one a\n"
            "line as (row, column) -> (row, column), then a summary line.\n"
@@ -53,6 +56,8 @@ std::string UsageText()
            "  --optimal         prove the shortest solution (slower)\n"
            "  --weight W        fast mode: one search ranking states by cost + W x estimate\n"
            "                    (default: weights 2, 3 and 8 side by side)\n"
+           "  --threads T       optimal mode: share the search among T threads, 1 to 256\n"
+           "                    (default 1)\n"
            "  --json            print the result as one JSON object\n"
            "  --time-limit S    give up after S seconds (default: no limit)\n"
            "  --memory-limit M  give up when the search holds M megabytes (default 4096)\n"
@@ -109,6 +114,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args)
             if (!weight || *weight < 1 || *weight > 20)
                 return Failure("--weight needs a whole number from 1 to 20");
             request.Weight = *weight;
+        } else if (arg == "--threads") {
+            const auto text = value();
+            const auto threads = text ? WholeNumber<int>(*text) : std::nullopt;
+            if (!threads || *threads < 1 || *threads > MaxThreads)
+                return Failure("--threads needs a whole number from 1 to " + std::to_string(MaxThreads));
+            request.Threads = *threads;
         } else if (arg == "--memory-limit") {
             const auto text = value();
             const auto megabytes = text ? WholeNumber<std::size_t>(*text) : std::nullopt;
@@ -132,6 +143,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args)
         return Failure("no level given");
     if (request.Seed.has_value() == haveBoard)
         return Failure("give exactly one of --seed S and --board FILE");
+    if (request.Threads > 1 && !request.Optimal)
+        return Failure("--threads works with --optimal only");
     return {request, false, {}};
 }
 

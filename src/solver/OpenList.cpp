@@ -18,15 +18,19 @@ void OpenList::Push(std::uint32_t node, int priority, int cost)
     ++m_size;
 }
 
-OpenList::Entry OpenList::Pop()
+OpenList::Entry OpenList::Peek()
 {
     while (m_buckets[m_first].empty())
         ++m_first;
-    std::vector<std::uint32_t> &bucket = m_buckets[m_first];
-    const std::uint32_t node = bucket.back();
-    bucket.pop_back();
+    return {m_buckets[m_first].back(), static_cast<int>(m_first / CostSlots)};
+}
+
+OpenList::Entry OpenList::Pop()
+{
+    const Entry entry = Peek();
+    m_buckets[m_first].pop_back();
     --m_size;
-    return {node, static_cast<int>(m_first / CostSlots)};
+    return entry;
 }
 
 std::size_t OpenList::BytesUsed() const

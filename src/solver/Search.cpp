@@ -21,23 +21,25 @@ constexpr int MaxCost = 250;
 
 } // namespace
 
-Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, bool optimal, int weight)
+Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, bool optimal, int weight,
+               Shard shard)
     : m_heuristic(heuristic)
     , m_colourCount(colourCount)
     , m_optimal(optimal)
     , m_weight(optimal ? 1 : weight)
+    , m_shard(shard)
+    , m_outboxes(static_cast<std::size_t>(shard.Count))
 {
     for (int c = 0; c < m_colourCount; ++c)
         m_planOf[c] = &m_plans[c];
+    const std::uint64_t hash = HashOf(start);
+    if (m_shard.Of(hash) != m_shard.Index)
+        return;
     SummariseColours(GroupsOf(Position(start)));
     PlanColours(MaxExtra + 1);
     Witness witness = NoWitness;
     const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, 0, 1000, &witness);
-    const int rank = m_weight * h;
-    const std::uint32_t root = m_store.Add(start, HashOf(start), NoNode, {}, 0, h);
-    m_witnessOf.push_back(witness);
-    m_store.SetRank(root, static_cast<std::uint16_t>(rank));
-    m_open.Push(root, rank, 0);
+    Store(start, hash, NoNode, {}, 0, h, m_weight * h, witness);
 }
 
 Search::Groups Search::GroupsOf(const Position &pos)
@@ -77,12 +79,20 @@ void Search::PlanColours(int levels)
         m_heuristic.ExtendPlan(*m_rowsOf[c], *m_colsOf[c], m_plans[c], levels - 1);
 }
 
-void Search::Finish(std::uint32_t goal)
+std::vector<Move> Search::Moves(const std::vector<const Search *> &shards) const
 {
-    m_moves.clear();
-    for (std::uint32_t node = goal; m_store.Parent(node) != NoNode; node = m_store.Parent(node))
-        m_moves.push_back(m_store.MoveTo(node));
-    std::reverse(m_moves.begin(), m_moves.end());
+    std::vector<Move> moves{m_goalMove};
+    const auto count = static_cast<std::uint32_t>(shards.size());
+    for (std::uint32_t id = m_goalParent;;) {
+        const StateStore &store = shards[id % count]->m_store;
+        const std::uint32_t local = id / count;
+        if (store.Parent(local) == NoNode)
+            break;
+        moves.push_back(store.MoveTo(local));
+        id = store.Parent(local);
+    }
+    std::reverse(moves.begin(), moves.end());
+    return moves;
 }
 
 // Consistency: a jump changes the estimate by at most one, so the child's
@@ -179,35 +189,65 @@ void Search::FindWitness(std::uint32_t node, int hNode, int sum)
         m_apartAt[c] = m_witnessTotal - m_witnessExtra[c];
 }
 
-// Stores a child unless a path as cheap is known; true if it is solved.
+// A child that reaches the goal ends the search; any other is stored by
+// the shard it belongs to. True if it is solved.
 bool Search::Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank)
 {
-    const std::uint64_t hash = HashOf(child);
-    std::uint32_t found = m_store.Find(child, hash);
-    if (found == NoNode) {
-        found = m_store.Add(child, hash, parent, move, g, h);
-        m_witnessOf.push_back(m_childWitness);
-    } else if (m_store.Cost(found) > g)
-        m_store.Relink(found, parent, move, g);
-    else
-        return false;
     if (h == 0) {
-        Finish(found);
+        m_goalParent = parent;
+        m_goalMove = move;
         return true;
+    }
+    const std::uint64_t hash = HashOf(child);
+    const int owner = m_shard.Of(hash);
+    if (owner == m_shard.Index)
+        Store(child, hash, parent, move, g, h, rank, m_childWitness);
+    else
+        Outbox(owner).push_back({child, hash, parent, move, static_cast<std::uint8_t>(g),
+                                 static_cast<std::uint8_t>(h), static_cast<std::uint16_t>(rank), m_childWitness});
+    return false;
+}
+
+void Search::Receive(const Arrival &arrival)
+{
+    Store(arrival.State, arrival.Hash, arrival.Parent, arrival.MoveTo, arrival.Cost, arrival.Estimate, arrival.Rank,
+          arrival.Runs);
+}
+
+// Adds the state unless a path as cheap is known, and puts it in the open
+// list at this rank.
+void Search::Store(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move, int g, int h,
+                   int rank, const Witness &runs)
+{
+    std::uint32_t found = m_store.Find(state, hash);
+    if (found == NoNode) {
+        found = m_store.Add(state, hash, parent, move, g, h);
+        m_witnessOf.push_back(runs);
+    } else if (m_store.Cost(found) > g) {
+        m_store.Relink(found, parent, move, g);
+    } else {
+        return;
     }
     m_store.SetRank(found, static_cast<std::uint16_t>(rank));
     m_open.Push(found, rank, g);
-    return false;
+}
+
+int Search::LowestRank()
+{
+    while (!m_open.Empty()) {
+        const OpenList::Entry entry = m_open.Peek();
+        if (m_store.Rank(entry.Node) == entry.Priority)
+            return entry.Priority;
+        m_open.Pop(); // superseded by a cheaper path, or finished
+    }
+    return NoRank;
 }
 
 Search::Step Search::Expand()
 {
-    OpenList::Entry entry{};
-    do {
-        if (m_open.Empty())
-            return m_cutOff ? Step::CutOff : Step::Exhausted;
-        entry = m_open.Pop();
-    } while (m_store.Rank(entry.Node) != entry.Priority); // superseded by a cheaper path, or finished
+    if (LowestRank() == NoRank)
+        return m_cutOff ? Step::CutOff : Step::Exhausted;
+    const OpenList::Entry entry = m_open.Pop();
     const std::uint32_t node = entry.Node;
     ++m_expanded;
 
@@ -255,7 +295,7 @@ Search::Step Search::Expand()
             continue;
         }
 
-        if (Record(pos.Apply(cube, moves[m].To), node, moves[m], g + 1, childH, rank))
+        if (Record(pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank))
             return Step::Solved;
     }
 

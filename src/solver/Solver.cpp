@@ -4,6 +4,7 @@
 // that finds a solution soon keeps it short.
 #include "solver/Solver.h"
 
+#include "solver/ParallelSearch.h"
 #include "solver/Search.h"
 
 #include <chrono>
@@ -20,6 +21,7 @@ constexpr int PortfolioWeights[] = {2, 3, 8};
 
 Solver::Solver(int runLength, int colourCount)
     : m_heuristic(runLength)
+    , m_runLength(runLength)
     , m_colourCount(colourCount)
 {
 }
@@ -29,6 +31,8 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
     using Clock = std::chrono::steady_clock;
     const Clock::time_point began = Clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
+    if (options.Optimal && options.Threads > 1)
+        return SolveInParallel(m_runLength, m_colourCount, start, options);
 
     std::vector<std::unique_ptr<Search>> searches;
     if (options.Optimal || options.Weight > 0) {

@@ -51,6 +51,7 @@ int Run(const SolveRequest &request)
         options.Weight = request.Weight;
     options.TimeLimitSeconds = request.TimeLimitSeconds;
     options.MemoryLimitBytes = request.MemoryLimitMegabytes << 20;
+    options.Threads = request.Threads;
     const SolveResult result = solver.Solve(PackBoard(problem.Cubes), options);
 
     if (result.Status == SolveStatus::Solved) {

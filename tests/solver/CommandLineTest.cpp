@@ -14,6 +14,10 @@ TEST(CommandLineTest, ReadsSeedAndBoardRequests)
     EXPECT_EQ(seed.Request->Seed, 4294967295U);
     EXPECT_TRUE(seed.Request->Optimal);
     EXPECT_TRUE(seed.Request->Json);
+    EXPECT_EQ(seed.Request->Threads, 1);
+    const ParsedCommandLine shared = ParseCommandLine({"16", "--seed", "1", "--threads", "256", "--optimal"});
+    ASSERT_TRUE(shared.Request.has_value()) << shared.Error;
+    EXPECT_EQ(shared.Request->Threads, 256);
 
     const ParsedCommandLine board =
         ParseCommandLine({"--board", "a.pup", "3", "--time-limit", "2.5", "--memory-limit", "100"});
@@ -72,6 +76,11 @@ TEST(CommandLineTest, NamesTheMistake)
         {{"5", "--board", "a.pup", "--board", "a.pup"}, "--board may be given only once"},
         {{"5", "--seed", "1", "--weight", "2", "--weight", "3"}, "--weight may be given only once"},
         {{"5", "--seed", "1", "--json", "--json"}, "--json may be given only once"},
+        // Only the optimal search is shared among threads.
+        {{"5", "--seed", "1", "--threads", "2"}, "--threads works with --optimal only"},
+        {{"5", "--seed", "1", "--optimal", "--threads", "0"}, "--threads needs a whole number from 1 to 256"},
+        {{"5", "--seed", "1", "--optimal", "--threads", "257"}, "--threads needs a whole number from 1 to 256"},
+        {{"5", "--seed", "1", "--optimal", "--threads"}, "--threads needs a whole number from 1 to 256"},
     };
     for (const auto &c : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(c.Args);

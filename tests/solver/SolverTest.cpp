@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -103,23 +104,57 @@ TEST(SolverTest, AnAlreadySolvedStartNeedsAMoveThatKeepsItSolved)
     EXPECT_FALSE(ReplayError(1, board, result.Moves).has_value());
 }
 
+// Several threads sharing one search must still prove the shortest length:
+// a shard that ran ahead to the next bound before the others finished this
+// one would find longer solutions first.
+TEST(SolverTest, ASearchSharedAmongThreadsProvesTheSameLength)
+{
+    for (const int level : {4, 7, 8, 10, 11, 13}) {
+        for (std::uint32_t seed = 0; seed < 3; ++seed) {
+            const SolveResult alone = SolveDeal(level, seed, true);
+            ASSERT_EQ(alone.Status, SolveStatus::Solved);
+            const SolvedRule rule = SolvedRuleOf(level);
+            for (const int threads : {2, 3, 5}) {
+                SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed) + ", " +
+                             std::to_string(threads) + " threads");
+                Solver solver(rule.RunLength, rule.ColourCount);
+                SolveOptions options;
+                options.Optimal = true;
+                options.Threads = threads;
+                const SolveResult shared = solver.Solve(PackBoard(DealtBoard(level, seed)), options);
+                ASSERT_EQ(shared.Status, SolveStatus::Solved);
+                EXPECT_TRUE(shared.Proven);
+                EXPECT_EQ(shared.Moves.size(), alone.Moves.size());
+                const auto error = ReplayError(level, DealtBoard(level, seed), shared.Moves);
+                EXPECT_FALSE(error.has_value()) << *error;
+            }
+        }
+    }
+}
+
 TEST(SolverTest, GivesUpAtItsLimitsAndSaysWhich)
 {
-    SolveOptions options;
-    options.Optimal = true;
-    options.MemoryLimitBytes = 1;
-    const SolveResult memory = [&] {
-        Solver solver(5, 5);
-        return solver.Solve(PackBoard(DealtBoard(16, 0)), options);
-    }();
-    EXPECT_EQ(memory.Status, SolveStatus::MemoryLimit);
-    EXPECT_TRUE(memory.Moves.empty());
+    // Deal 5 of level 16 takes millions of expansions to prove.
+    const PackedState start = PackBoard(DealtBoard(16, 5));
+    std::atomic<bool> cancel{true};
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        SolveOptions options;
+        options.Optimal = true;
+        options.Threads = threads;
+        options.MemoryLimitBytes = 1;
+        const SolveResult memory = Solver(5, 5).Solve(start, options);
+        EXPECT_EQ(memory.Status, SolveStatus::MemoryLimit);
+        EXPECT_TRUE(memory.Moves.empty());
 
-    options.MemoryLimitBytes = SolveOptions{}.MemoryLimitBytes;
-    options.TimeLimitSeconds = 1e-9;
-    Solver solver(5, 5);
-    const SolveResult time = solver.Solve(PackBoard(DealtBoard(16, 0)), options);
-    EXPECT_EQ(time.Status, SolveStatus::TimeLimit);
+        options.MemoryLimitBytes = SolveOptions{}.MemoryLimitBytes;
+        options.TimeLimitSeconds = 1e-9;
+        EXPECT_EQ(Solver(5, 5).Solve(start, options).Status, SolveStatus::TimeLimit);
+
+        options.TimeLimitSeconds = 0;
+        options.Cancel = &cancel;
+        EXPECT_EQ(Solver(5, 5).Solve(start, options).Status, SolveStatus::Cancelled);
+    }
 }
 
 TEST(SolverTest, ReplayRejectsMovesTheGameWouldNotPlay)

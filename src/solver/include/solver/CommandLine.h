@@ -18,6 +18,7 @@ struct SolveRequest {
     int Weight = 0; // 0: the solver's default
     double TimeLimitSeconds = 0;
     std::size_t MemoryLimitMegabytes = 4096;
+    int Threads = 1; // optimal mode only
 };
 
 struct ParsedCommandLine {

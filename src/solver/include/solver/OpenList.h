@@ -17,7 +17,9 @@ public:
 
     void Push(std::uint32_t node, int priority, int cost);
     bool Empty() const { return m_size == 0; }
-    // The first entry by (lowest priority, highest cost, last in).
+    // The first entry by (lowest priority, highest cost, last in); Peek
+    // leaves it in the list.
+    Entry Peek();
     Entry Pop();
     std::size_t BytesUsed() const;
 

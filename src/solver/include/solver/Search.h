@@ -1,6 +1,7 @@
 // One best-first search over packed states, advanced one expansion at a
 // time so that the solver can run several side by side under one set of
-// limits.
+// limits. Several threads can also share one search, each owning a shard of
+// its states.
 #pragma once
 
 #include "solver/Heuristic.h"
@@ -16,6 +17,33 @@
 
 namespace talvo::solver {
 
+// Runs that satisfy each stored node's estimate, by colour; NoWitness
+// where its estimate was settled without them.
+inline constexpr Witness NoWitness{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+
+// Which share of a search this one holds when several threads run it
+// together. A state belongs to the shard its hash picks, and a node's id is
+// its index in its shard's store times Count plus Index, so that a child
+// can name a parent held by another shard. One shard of one is a search of
+// its own.
+struct Shard {
+    int Index = 0;
+    int Count = 1;
+    int Of(std::uint64_t hash) const { return static_cast<int>(((hash >> 32) * static_cast<std::uint64_t>(Count)) >> 32); }
+};
+
+// A child on its way to the shard that owns it.
+struct Arrival {
+    PackedState State;
+    std::uint64_t Hash = 0;
+    std::uint32_t Parent = NoNode;
+    Move MoveTo{};
+    std::uint8_t Cost = 0;
+    std::uint8_t Estimate = 0;
+    std::uint16_t Rank = 0;
+    Witness Runs = NoWitness;
+};
+
 class Search {
 public:
     // Exhausted: no solution exists. CutOff: none within the longest path a
@@ -24,9 +52,21 @@ public:
 
     // Optimal: partial-expansion A*, the first solution is a shortest one.
     // Otherwise states rank by cost + weight x estimate.
-    Search(Heuristic &heuristic, int colourCount, const PackedState &start, bool optimal, int weight);
+    Search(Heuristic &heuristic, int colourCount, const PackedState &start, bool optimal, int weight,
+           Shard shard = {});
 
     Step Expand();
+
+    // The priority of the node Expand would take next, or NoRank when the
+    // shard holds none.
+    static constexpr int NoRank = -1;
+    int LowestRank();
+    bool CutOff() const { return m_cutOff; }
+
+    // Children that belong to another shard wait here, by shard, until the
+    // caller hands them over with Receive.
+    std::vector<Arrival> &Outbox(int shard) { return m_outboxes[static_cast<std::size_t>(shard)]; }
+    void Receive(const Arrival &arrival);
 
     std::uint64_t Expanded() const { return m_expanded; }
     std::size_t Stored() const { return m_store.Size(); }
@@ -34,8 +74,11 @@ public:
     {
         return m_store.BytesUsed() + m_open.BytesUsed() + m_witnessOf.capacity() * sizeof(Witness);
     }
-    // The moves to the solved state, once Expand has said Solved.
-    const std::vector<Move> &Moves() const { return m_moves; }
+    // The moves to the solved state, once Expand has said Solved, read
+    // from the shards that hold the path's nodes (this one alone when it is
+    // a search of its own).
+    std::vector<Move> Moves(const std::vector<const Search *> &shards) const;
+    std::vector<Move> Moves() const { return Moves({this}); }
 
 private:
     // Each colour's cubes: region rows and columns.
@@ -53,22 +96,29 @@ private:
     void FindWitness(std::uint32_t node, int hNode, int sum);
     int LeastApart(int colour, int upTo);
     bool Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
-    void Finish(std::uint32_t goal);
+    void Store(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move, int g, int h,
+               int rank, const Witness &runs);
+    std::uint32_t IdOf(std::uint32_t local) const
+    {
+        return local * static_cast<std::uint32_t>(m_shard.Count) + static_cast<std::uint32_t>(m_shard.Index);
+    }
 
     Heuristic &m_heuristic;
     int m_colourCount;
     bool m_optimal;
     int m_weight;
+    Shard m_shard;
+    std::vector<std::vector<Arrival>> m_outboxes;
 
     StateStore m_store;
     OpenList m_open;
     std::uint64_t m_expanded = 0;
     bool m_cutOff = false;
-    std::vector<Move> m_moves;
+    // The solved state's parent (a node id) and the move into it.
+    std::uint32_t m_goalParent = NoNode;
+    Move m_goalMove{};
 
-    // Runs that satisfy each stored node's estimate, by node; NoWitness
-    // where its estimate was settled without them.
-    static constexpr Witness NoWitness{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    // The runs that satisfied each stored node's estimate, by node.
     std::vector<Witness> m_witnessOf;
     Witness m_childWitness = NoWitness;
 

@@ -23,6 +23,8 @@ struct SolveOptions {
     // When set, another thread may ask the search to stop by making it
     // true; it is read as often as the clock.
     const std::atomic<bool> *Cancel = nullptr;
+    // Optimal mode: how many threads share the search.
+    int Threads = 1;
 };
 
 enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit, Cancelled };
@@ -47,6 +49,7 @@ public:
 
 private:
     Heuristic m_heuristic;
+    int m_runLength;
     int m_colourCount;
 };
 
