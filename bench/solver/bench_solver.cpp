@@ -1,7 +1,7 @@
 // The solver's benchmark: every level, seeds 0..N-1, fast and optimal mode,
 // each deal under a time and memory cap; prints the per-level table that
 // bench/README.md records. Deals run on several threads at once, each deal on
-// one thread.
+// one thread unless --search-threads shares each optimal search among more.
 #include "game/Levels.h"
 #include "solver/Problem.h"
 #include "solver/Replay.h"
@@ -29,6 +29,7 @@ struct Settings {
     double TimeLimit = 10;
     std::size_t MemoryLimitMegabytes = 4096;
     int Threads = 8;
+    int SearchThreads = 1; // optimal mode: threads sharing each deal's search
     int Weight = SolveOptions{}.Weight;
     int FirstSeed = 0;
     bool Fast = true;
@@ -70,6 +71,7 @@ Outcome RunDeal(int level, int seed, const Settings &settings, bool optimal)
     options.Weight = settings.Weight;
     options.TimeLimitSeconds = settings.TimeLimit;
     options.MemoryLimitBytes = settings.MemoryLimitMegabytes << 20;
+    options.Threads = optimal ? settings.SearchThreads : 1;
     const SolveResult result = solver.Solve(PackBoard(problem.Cubes), options);
     Outcome outcome;
     outcome.Solved = result.Status == SolveStatus::Solved;
@@ -115,9 +117,10 @@ void RunMode(const Settings &settings, bool optimal)
     for (std::thread &thread : threads)
         thread.join();
 
-    std::printf("\n%s mode, seeds %d..%d, cap %.0f s and %zu MB per deal\n\n",
+    std::printf("\n%s mode, seeds %d..%d, cap %.0f s and %zu MB per deal, %d thread%s per search\n\n",
                 optimal ? "Optimal" : "Fast", settings.FirstSeed, settings.FirstSeed + settings.Seeds - 1,
-                settings.TimeLimit, settings.MemoryLimitMegabytes);
+                settings.TimeLimit, settings.MemoryLimitMegabytes, optimal ? settings.SearchThreads : 1,
+                optimal && settings.SearchThreads > 1 ? "s" : "");
     std::printf("| Level | %s | Median length | Max length | Median time (s) | Max time (s) | "
                 "Median states | Max states | States per s |\n",
                 optimal ? "Proven shortest" : "Solved");
@@ -170,7 +173,7 @@ int main(int argc, char **argv)
     const auto usage = [] {
         std::fprintf(stderr, "Usage: bench_solver [--mode fast|optimal|both] [--level L] [--seeds N]\n"
                              "       [--time-limit S] [--memory-limit MB] [--threads T] [--weight W]\n"
-                             "       [--first-seed F] [--list]\n");
+                             "       [--first-seed F] [--search-threads T] [--list]\n");
         return 1;
     };
     for (int i = 1; i < argc; i += 2) {
@@ -211,6 +214,8 @@ int main(int argc, char **argv)
             settings.MemoryLimitMegabytes = static_cast<std::size_t>(value);
         } else if (name == "--threads") {
             settings.Threads = value;
+        } else if (name == "--search-threads") {
+            settings.SearchThreads = value;
         } else if (name == "--weight") {
             settings.Weight = value;
         } else {
