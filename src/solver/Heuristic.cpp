@@ -45,6 +45,9 @@ Heuristic::Heuristic(int runLength)
     : m_runLength(runLength)
     , m_joint(runLength)
 {
+    for (int k = 0; k < runLength; ++k)
+        for (int v = 0; v < RegionCols; ++v)
+            m_keyTerms[k][v] = static_cast<std::uint32_t>(Binomial.Value[v + k][k + 1]);
     const auto init = [runLength](Axis &axis, int size) {
         axis.Size = size;
         axis.Starts = size - runLength + 1;
@@ -173,9 +176,8 @@ const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coordinates
     // The rank of the multiset among all multisets of its size: sorted[k] + k
     // rises strictly, and the combinatorial number system numbers those
     // densely, so the table holds no unused entries and stays in cache.
-    std::size_t key = 0;
-    for (int k = 0; k < m_runLength; ++k)
-        key += Binomial.Value[sorted[k] + k][k + 1];
+    const std::size_t key = m_keyTerms[0][sorted[0]] + m_keyTerms[1][sorted[1]] + m_keyTerms[2][sorted[2]] +
+                            m_keyTerms[3][sorted[3]] + m_keyTerms[4][sorted[4]];
     AxisSummary &summary = axis.Table[key];
     if (summary.Known == 0)
         summary = Summarise(axis, sorted);

@@ -33,9 +33,10 @@ public:
         std::array<std::uint8_t, MaxExtra + 1> RunsAt{};
     };
     // One colour's coordinates on one axis in rising order; places past the
-    // run length hold Beyond.
+    // run length hold Beyond, which lies past every coordinate.
     using Coordinates = std::array<int, 5>;
-    static constexpr int Beyond = 1000;
+    static constexpr int Beyond = 31;
+    static_assert(Beyond >= RegionCols);
     Coordinates Sorted(const int *values) const;
     // The coordinates with one `from` changed to `to`, still in order.
     static Coordinates Moved(const Coordinates &sorted, int from, int to);
@@ -88,6 +89,9 @@ private:
     void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
 
     int m_runLength;
+    // [k][v]: what coordinate v in place k adds to a multiset's table key,
+    // nothing for Beyond, so that every key is the same five-term sum.
+    std::array<std::array<std::uint32_t, Beyond + 1>, 5> m_keyTerms{};
     Axis m_rows;
     Axis m_cols;
     int m_horizontalRuns = 0;
