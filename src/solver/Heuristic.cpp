@@ -91,6 +91,12 @@ void Heuristic::ExtendPlan(const AxisSummary &r, const AxisSummary &c, ColourPla
         plan.Count[static_cast<std::size_t>(extra)] = extra == 0 ? 0 : plan.Count[static_cast<std::size_t>(extra) - 1];
         add(runs, extra, horizontal, r, c, true);
         add(runs, extra, vertical, c, r, false);
+        RunSet &within = plan.Within[static_cast<std::size_t>(extra)];
+        within = runs;
+        if (extra > 0) {
+            for (int w = 0; w < RunWords; ++w)
+                within[w] |= plan.Within[static_cast<std::size_t>(extra) - 1][w];
+        }
     }
     plan.Levels = std::max(plan.Levels, maxExtra + 1);
 }
