@@ -165,7 +165,7 @@ int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest
 }
 
 // The groups after placing a run: those it touches merge with it.
-JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
+inline JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
 {
     Groups joined;
     RunSet near = m_touching[static_cast<std::size_t>(run)];
@@ -186,7 +186,7 @@ JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
 // of each, added up, stays within the budget, and every group touches a free
 // run of some such colour: a necessary condition that ends most hopeless
 // branches before they grow.
-bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
+inline bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
                                const Groups &groups, int budget)
 {
     int spent = 0;
