@@ -67,11 +67,6 @@ void Heuristic::Plan(const int *rows, const int *cols, ColourPlan &plan)
     ExtendPlan(SummaryOf(m_rows, Sorted(rows)), SummaryOf(m_cols, Sorted(cols)), plan, MaxExtra);
 }
 
-int Heuristic::CostOf(const AxisSummary &rows, const AxisSummary &cols)
-{
-    return std::min(rows.Line + cols.Run, cols.Line + rows.Run);
-}
-
 void Heuristic::ExtendPlan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan, int maxExtra) const
 {
     const int horizontal = r.Line + c.Run;
@@ -102,8 +97,9 @@ void Heuristic::ExtendPlan(const AxisSummary &r, const AxisSummary &c, ColourPla
 }
 
 // Each line's runs are consecutive in the numbering, so a line adds its
-// window starts as one shifted word.
-void Heuristic::AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const
+// window starts as one shifted word. Inline: it runs a few times per plan
+// level, and a call would cost as much as its few words.
+inline void Heuristic::AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const
 {
     const int base = horizontal ? 0 : m_horizontalRuns;
     const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;

@@ -164,7 +164,9 @@ int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest
     return sum + last;
 }
 
-// The groups after placing a run: those it touches merge with it.
+// The groups after placing a run: those it touches merge with it. Inline,
+// as CanStillFinish: both run once per candidate run, and their calls would
+// cost a good part of what they do.
 inline JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
 {
     Groups joined;

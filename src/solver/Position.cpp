@@ -127,7 +127,8 @@ bool Position::KeepsTogether(int cube, int landing) const
     return TouchesAll(cube, m_grid[landing - Step], others);
 }
 
-bool Position::TouchesAll(int cube, int passed, const std::array<int, 3> &others) const
+// Inline: it runs for most jumps of a cut cube, and does little.
+inline bool Position::TouchesAll(int cube, int passed, const std::array<int, 3> &others) const
 {
     std::uint8_t touched = PieceOf(cube, passed);
     for (const int u : others)

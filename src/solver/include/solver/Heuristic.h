@@ -7,6 +7,7 @@
 #include "solver/JointSearch.h"
 #include "solver/Region.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -43,7 +44,10 @@ public:
     const AxisSummary &RowsSummary(const Coordinates &rows) { return SummaryOf(m_rows, rows); }
     const AxisSummary &ColsSummary(const Coordinates &cols) { return SummaryOf(m_cols, cols); }
     // The colour's cost alone, without its runs.
-    static int CostOf(const AxisSummary &rows, const AxisSummary &cols);
+    static int CostOf(const AxisSummary &rows, const AxisSummary &cols)
+    {
+        return std::min(rows.Line + cols.Run, cols.Line + rows.Run);
+    }
     // Lists the runs a plan from these two summaries of one colour's rows and
     // columns lacks up to `maxExtra` (at most MaxExtra) above the cheapest; a
     // plan with no levels starts afresh.
