@@ -173,19 +173,6 @@ Heuristic::Coordinates Heuristic::Moved(const Coordinates &sorted, int from, int
     return moved;
 }
 
-const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coordinates &sorted)
-{
-    // The rank of the multiset among all multisets of its size: sorted[k] + k
-    // rises strictly, and the combinatorial number system numbers those
-    // densely, so the table holds no unused entries and stays in cache.
-    const std::size_t key = m_keyTerms[0][sorted[0]] + m_keyTerms[1][sorted[1]] + m_keyTerms[2][sorted[2]] +
-                            m_keyTerms[3][sorted[3]] + m_keyTerms[4][sorted[4]];
-    AxisSummary &summary = axis.Table[key];
-    if (summary.Known == 0)
-        summary = Summarise(axis, sorted);
-    return summary;
-}
-
 Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<int, 5> &sorted)
 {
     AxisSummary summary;

@@ -104,6 +104,21 @@ private:
     JointSearch m_joint;
 };
 
+// In the header: every child looks up one or two summaries, and the lookup
+// is a few loads once the table holds the entry.
+inline const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coordinates &sorted)
+{
+    // The rank of the multiset among all multisets of its size: sorted[k] + k
+    // rises strictly, and the combinatorial number system numbers those
+    // densely, so the table holds no unused entries and stays in cache.
+    const std::size_t key = m_keyTerms[0][sorted[0]] + m_keyTerms[1][sorted[1]] + m_keyTerms[2][sorted[2]] +
+                            m_keyTerms[3][sorted[3]] + m_keyTerms[4][sorted[4]];
+    AxisSummary &summary = axis.Table[key];
+    if (summary.Known == 0)
+        summary = Summarise(axis, sorted);
+    return summary;
+}
+
 // Moving a coordinate by d costs at least this many moves: every jump covers
 // two or more cells, so a net step of one takes two jumps.
 constexpr int StepCost(int d)
