@@ -158,21 +158,6 @@ Heuristic::Coordinates Heuristic::Sorted(const int *values) const
     return sorted;
 }
 
-// One pass of insertion from where `from` stood.
-Heuristic::Coordinates Heuristic::Moved(const Coordinates &sorted, int from, int to)
-{
-    Coordinates moved = sorted;
-    std::size_t at = 0;
-    while (moved[at] != from)
-        ++at;
-    for (; at > 0 && moved[at - 1] > to; --at)
-        moved[at] = moved[at - 1];
-    for (; at + 1 < moved.size() && moved[at + 1] < to; ++at)
-        moved[at] = moved[at + 1];
-    moved[at] = to;
-    return moved;
-}
-
 Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<int, 5> &sorted)
 {
     AxisSummary summary;

@@ -104,6 +104,22 @@ private:
     JointSearch m_joint;
 };
 
+// One pass of insertion from where `from` stood; in the header, as the
+// summary lookup, since every child needs one.
+inline Heuristic::Coordinates Heuristic::Moved(const Coordinates &sorted, int from, int to)
+{
+    Coordinates moved = sorted;
+    std::size_t at = 0;
+    while (moved[at] != from)
+        ++at;
+    for (; at > 0 && moved[at - 1] > to; --at)
+        moved[at] = moved[at - 1];
+    for (; at + 1 < moved.size() && moved[at + 1] < to; ++at)
+        moved[at] = moved[at + 1];
+    moved[at] = to;
+    return moved;
+}
+
 // In the header: every child looks up one or two summaries, and the lookup
 // is a few loads once the table holds the entry.
 inline const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coordinates &sorted)
