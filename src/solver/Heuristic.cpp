@@ -123,27 +123,6 @@ bool Heuristic::FitApart(const ColourPlan *const *plans, int colours, int budget
     return m_joint.FitApart(plans, colours, budget);
 }
 
-int Heuristic::RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const
-{
-    const auto extraAt = [](const std::array<std::uint32_t, MaxExtra + 1> &at, int place) {
-        for (int e = 0; e <= MaxExtra; ++e)
-            if ((at[e] >> place) & 1U)
-                return e;
-        return Unlisted;
-    };
-    const bool horizontal = run < m_horizontalRuns;
-    const AxisSummary &across = horizontal ? rows : cols; // the axis that fixes the line
-    const AxisSummary &along = horizontal ? cols : rows;
-    const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;
-    const int index = horizontal ? run : run - m_horizontalRuns;
-    const int lineExtra = extraAt(across.LineAt, index / perLine);
-    const int runExtra = extraAt(along.RunAt, index % perLine);
-    if (lineExtra == Unlisted || runExtra == Unlisted)
-        return Unlisted;
-    const int extra = across.Line + lineExtra + along.Run + runExtra - CostOf(rows, cols);
-    return extra <= MaxExtra ? extra : Unlisted;
-}
-
 Heuristic::Coordinates Heuristic::Sorted(const int *values) const
 {
     Coordinates sorted;

@@ -104,6 +104,28 @@ private:
     JointSearch m_joint;
 };
 
+// In the header: the search asks it of most children.
+inline int Heuristic::RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const
+{
+    const auto extraAt = [](const std::array<std::uint32_t, MaxExtra + 1> &at, int place) {
+        for (int e = 0; e <= MaxExtra; ++e)
+            if ((at[e] >> place) & 1U)
+                return e;
+        return Unlisted;
+    };
+    const bool horizontal = run < m_horizontalRuns;
+    const AxisSummary &across = horizontal ? rows : cols; // the axis that fixes the line
+    const AxisSummary &along = horizontal ? cols : rows;
+    const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;
+    const int index = horizontal ? run : run - m_horizontalRuns;
+    const int lineExtra = extraAt(across.LineAt, index / perLine);
+    const int runExtra = extraAt(along.RunAt, index % perLine);
+    if (lineExtra == Unlisted || runExtra == Unlisted)
+        return Unlisted;
+    const int extra = across.Line + lineExtra + along.Run + runExtra - CostOf(rows, cols);
+    return extra <= MaxExtra ? extra : Unlisted;
+}
+
 // One pass of insertion from where `from` stood; in the header, as the
 // summary lookup, since every child needs one.
 inline Heuristic::Coordinates Heuristic::Moved(const Coordinates &sorted, int from, int to)
