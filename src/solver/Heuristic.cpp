@@ -45,6 +45,9 @@ Heuristic::Heuristic(int runLength)
     : m_runLength(runLength)
     , m_joint(runLength)
 {
+    for (int k = 0; k < runLength; ++k)
+        for (int v = 0; v < RegionCols; ++v)
+            m_keyTerms[k][v] = static_cast<std::uint32_t>(Binomial.Value[v + k][k + 1]);
     const auto init = [runLength](Axis &axis, int size) {
         axis.Size = size;
         axis.Starts = size - runLength + 1;
@@ -62,11 +65,6 @@ void Heuristic::Plan(const int *rows, const int *cols, ColourPlan &plan)
 {
     plan.Levels = 0;
     ExtendPlan(SummaryOf(m_rows, Sorted(rows)), SummaryOf(m_cols, Sorted(cols)), plan, MaxExtra);
-}
-
-int Heuristic::CostOf(const AxisSummary &rows, const AxisSummary &cols)
-{
-    return std::min(rows.Line + cols.Run, cols.Line + rows.Run);
 }
 
 void Heuristic::ExtendPlan(const AxisSummary &r, const AxisSummary &c, ColourPlan &plan, int maxExtra) const
@@ -88,13 +86,20 @@ void Heuristic::ExtendPlan(const AxisSummary &r, const AxisSummary &c, ColourPla
         plan.Count[static_cast<std::size_t>(extra)] = extra == 0 ? 0 : plan.Count[static_cast<std::size_t>(extra) - 1];
         add(runs, extra, horizontal, r, c, true);
         add(runs, extra, vertical, c, r, false);
+        RunSet &within = plan.Within[static_cast<std::size_t>(extra)];
+        within = runs;
+        if (extra > 0) {
+            for (int w = 0; w < RunWords; ++w)
+                within[w] |= plan.Within[static_cast<std::size_t>(extra) - 1][w];
+        }
     }
     plan.Levels = std::max(plan.Levels, maxExtra + 1);
 }
 
 // Each line's runs are consecutive in the numbering, so a line adds its
-// window starts as one shifted word.
-void Heuristic::AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const
+// window starts as one shifted word. Inline: it runs a few times per plan
+// level, and a call would cost as much as its few words.
+inline void Heuristic::AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const
 {
     const int base = horizontal ? 0 : m_horizontalRuns;
     const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;
@@ -118,27 +123,6 @@ bool Heuristic::FitApart(const ColourPlan *const *plans, int colours, int budget
     return m_joint.FitApart(plans, colours, budget);
 }
 
-int Heuristic::RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const
-{
-    const auto extraAt = [](const std::array<std::uint32_t, MaxExtra + 1> &at, int place) {
-        for (int e = 0; e <= MaxExtra; ++e)
-            if ((at[e] >> place) & 1U)
-                return e;
-        return Unlisted;
-    };
-    const bool horizontal = run < m_horizontalRuns;
-    const AxisSummary &across = horizontal ? rows : cols; // the axis that fixes the line
-    const AxisSummary &along = horizontal ? cols : rows;
-    const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;
-    const int index = horizontal ? run : run - m_horizontalRuns;
-    const int lineExtra = extraAt(across.LineAt, index / perLine);
-    const int runExtra = extraAt(along.RunAt, index % perLine);
-    if (lineExtra == Unlisted || runExtra == Unlisted)
-        return Unlisted;
-    const int extra = across.Line + lineExtra + along.Run + runExtra - CostOf(rows, cols);
-    return extra <= MaxExtra ? extra : Unlisted;
-}
-
 Heuristic::Coordinates Heuristic::Sorted(const int *values) const
 {
     Coordinates sorted;
@@ -151,35 +135,6 @@ Heuristic::Coordinates Heuristic::Sorted(const int *values) const
         sorted[at] = values[k];
     }
     return sorted;
-}
-
-// One pass of insertion from where `from` stood.
-Heuristic::Coordinates Heuristic::Moved(const Coordinates &sorted, int from, int to)
-{
-    Coordinates moved = sorted;
-    std::size_t at = 0;
-    while (moved[at] != from)
-        ++at;
-    for (; at > 0 && moved[at - 1] > to; --at)
-        moved[at] = moved[at - 1];
-    for (; at + 1 < moved.size() && moved[at + 1] < to; ++at)
-        moved[at] = moved[at + 1];
-    moved[at] = to;
-    return moved;
-}
-
-const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coordinates &sorted)
-{
-    // The rank of the multiset among all multisets of its size: sorted[k] + k
-    // rises strictly, and the combinatorial number system numbers those
-    // densely, so the table holds no unused entries and stays in cache.
-    std::size_t key = 0;
-    for (int k = 0; k < m_runLength; ++k)
-        key += Binomial.Value[sorted[k] + k][k + 1];
-    AxisSummary &summary = axis.Table[key];
-    if (summary.Known == 0)
-        summary = Summarise(axis, sorted);
-    return summary;
 }
 
 Heuristic::AxisSummary Heuristic::Summarise(const Axis &axis, const std::array<int, 5> &sorted)

@@ -66,6 +66,14 @@ bool Meet(const CellMask &a, const CellMask &b)
     return ((a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2])) != 0;
 }
 
+bool AnyFree(const RunSet &runs, const RunSet &blocked)
+{
+    std::uint64_t any = 0;
+    for (int w = 0; w < RunWords; ++w)
+        any |= runs[w] & ~blocked[w];
+    return any != 0;
+}
+
 } // namespace
 
 JointSearch::JointSearch(int runLength)
@@ -156,8 +164,10 @@ int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest
     return sum + last;
 }
 
-// The groups after placing a run: those it touches merge with it.
-JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
+// The groups after placing a run: those it touches merge with it. Inline,
+// as CanStillFinish: both run once per candidate run, and their calls would
+// cost a good part of what they do.
+inline JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
 {
     Groups joined;
     RunSet near = m_touching[static_cast<std::size_t>(run)];
@@ -178,31 +188,30 @@ JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
 // of each, added up, stays within the budget, and every group touches a free
 // run of some such colour: a necessary condition that ends most hopeless
 // branches before they grow.
-bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
+inline bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
                                const Groups &groups, int budget)
 {
     int spent = 0;
     RunSet reach{};
     for (int c = from; c < colours; ++c) {
         const ColourPlan &plan = *plans[c];
-        int least = -1;
         // The colours before this one take at least `spent`.
-        for (int extra = 0; extra <= budget - spent && extra < plan.Levels; ++extra) {
-            std::uint64_t any = 0;
-            for (int w = 0; w < RunWords; ++w) {
-                const std::uint64_t free = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w];
-                reach[w] |= free;
-                any |= free;
-            }
-            if (any != 0 && least < 0)
-                least = extra;
-        }
-        if (least < 0)
+        const int most = std::min(budget - spent, plan.Levels - 1);
+        if (most < 0)
             return false;
+        std::uint64_t any = 0;
+        for (int w = 0; w < RunWords; ++w) {
+            const std::uint64_t free = plan.Within[static_cast<std::size_t>(most)][w] & ~blocked[w];
+            reach[w] |= free;
+            any |= free;
+        }
+        if (any == 0)
+            return false;
+        int least = 0;
+        while (least < most && !AnyFree(plan.Runs[static_cast<std::size_t>(least)], blocked))
+            ++least;
         spent += least;
     }
-    if (spent > budget)
-        return false;
     for (int g = 0; g < groups.Count; ++g) {
         std::uint64_t any = 0;
         for (int w = 0; w < RunWords; ++w)

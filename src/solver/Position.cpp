@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace talvo::solver {
 
@@ -13,6 +14,20 @@ namespace {
 
 // Discovery numbers start at 1, so the zeroed array marks every cube new.
 constexpr std::uint8_t Unvisited = 0;
+
+// The base-5 digits of every number below 5^4, lowest first: the colours
+// are read four cubes to a division.
+struct ColourQuads {
+    static constexpr int Base = static_cast<int>(Pow5.Value[ColourQuad]);
+    std::array<std::array<std::uint8_t, ColourQuad>, Base> Digits{};
+    constexpr ColourQuads()
+    {
+        for (int n = 0; n < Base; ++n)
+            for (int d = 0; d < ColourQuad; ++d)
+                Digits[n][d] = static_cast<std::uint8_t>(n / Pow5.Value[d] % ColourBase);
+    }
+};
+constexpr ColourQuads Quads{};
 
 } // namespace
 
@@ -46,9 +61,9 @@ Position::Position(const PackedState &state)
     }
     m_cubeCount = k;
     std::uint64_t digits = state.Colours;
-    for (int i = 0; i < m_cubeCount; ++i) {
-        m_colour[i] = static_cast<std::uint8_t>(digits % ColourBase);
-        digits /= ColourBase;
+    for (int i = 0; i < m_cubeCount; i += ColourQuad) {
+        std::memcpy(&m_colour[i], Quads.Digits[digits % ColourQuads::Base].data(), ColourQuad);
+        digits /= ColourQuads::Base;
     }
     if (m_cubeCount > 0)
         Visit(0, -1);
@@ -112,7 +127,8 @@ bool Position::KeepsTogether(int cube, int landing) const
     return TouchesAll(cube, m_grid[landing - Step], others);
 }
 
-bool Position::TouchesAll(int cube, int passed, const std::array<int, 3> &others) const
+// Inline: it runs for most jumps of a cut cube, and does little.
+inline bool Position::TouchesAll(int cube, int passed, const std::array<int, 3> &others) const
 {
     std::uint8_t touched = PieceOf(cube, passed);
     for (const int u : others)

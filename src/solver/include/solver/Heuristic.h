@@ -7,6 +7,7 @@
 #include "solver/JointSearch.h"
 #include "solver/Region.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -33,16 +34,20 @@ public:
         std::array<std::uint8_t, MaxExtra + 1> RunsAt{};
     };
     // One colour's coordinates on one axis in rising order; places past the
-    // run length hold Beyond.
+    // run length hold Beyond, which lies past every coordinate.
     using Coordinates = std::array<int, 5>;
-    static constexpr int Beyond = 1000;
+    static constexpr int Beyond = 31;
+    static_assert(Beyond >= RegionCols);
     Coordinates Sorted(const int *values) const;
     // The coordinates with one `from` changed to `to`, still in order.
     static Coordinates Moved(const Coordinates &sorted, int from, int to);
     const AxisSummary &RowsSummary(const Coordinates &rows) { return SummaryOf(m_rows, rows); }
     const AxisSummary &ColsSummary(const Coordinates &cols) { return SummaryOf(m_cols, cols); }
     // The colour's cost alone, without its runs.
-    static int CostOf(const AxisSummary &rows, const AxisSummary &cols);
+    static int CostOf(const AxisSummary &rows, const AxisSummary &cols)
+    {
+        return std::min(rows.Line + cols.Run, cols.Line + rows.Run);
+    }
     // Lists the runs a plan from these two summaries of one colour's rows and
     // columns lacks up to `maxExtra` (at most MaxExtra) above the cheapest; a
     // plan with no levels starts afresh.
@@ -88,6 +93,9 @@ private:
     void AddRuns(RunSet &runs, std::uint32_t lines, std::uint32_t starts, bool horizontal) const;
 
     int m_runLength;
+    // [k][v]: what coordinate v in place k adds to a multiset's table key,
+    // nothing for Beyond, so that every key is the same five-term sum.
+    std::array<std::array<std::uint32_t, Beyond + 1>, 5> m_keyTerms{};
     Axis m_rows;
     Axis m_cols;
     int m_horizontalRuns = 0;
@@ -95,6 +103,59 @@ private:
     std::vector<std::uint8_t> m_assignmentCosts;
     JointSearch m_joint;
 };
+
+// In the header: the search asks it of most children.
+inline int Heuristic::RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const
+{
+    const auto extraAt = [](const std::array<std::uint32_t, MaxExtra + 1> &at, int place) {
+        for (int e = 0; e <= MaxExtra; ++e)
+            if ((at[e] >> place) & 1U)
+                return e;
+        return Unlisted;
+    };
+    const bool horizontal = run < m_horizontalRuns;
+    const AxisSummary &across = horizontal ? rows : cols; // the axis that fixes the line
+    const AxisSummary &along = horizontal ? cols : rows;
+    const int perLine = horizontal ? m_cols.Starts : m_rows.Starts;
+    const int index = horizontal ? run : run - m_horizontalRuns;
+    const int lineExtra = extraAt(across.LineAt, index / perLine);
+    const int runExtra = extraAt(along.RunAt, index % perLine);
+    if (lineExtra == Unlisted || runExtra == Unlisted)
+        return Unlisted;
+    const int extra = across.Line + lineExtra + along.Run + runExtra - CostOf(rows, cols);
+    return extra <= MaxExtra ? extra : Unlisted;
+}
+
+// One pass of insertion from where `from` stood; in the header, as the
+// summary lookup, since every child needs one.
+inline Heuristic::Coordinates Heuristic::Moved(const Coordinates &sorted, int from, int to)
+{
+    Coordinates moved = sorted;
+    std::size_t at = 0;
+    while (moved[at] != from)
+        ++at;
+    for (; at > 0 && moved[at - 1] > to; --at)
+        moved[at] = moved[at - 1];
+    for (; at + 1 < moved.size() && moved[at + 1] < to; ++at)
+        moved[at] = moved[at + 1];
+    moved[at] = to;
+    return moved;
+}
+
+// In the header: every child looks up one or two summaries, and the lookup
+// is a few loads once the table holds the entry.
+inline const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coordinates &sorted)
+{
+    // The rank of the multiset among all multisets of its size: sorted[k] + k
+    // rises strictly, and the combinatorial number system numbers those
+    // densely, so the table holds no unused entries and stays in cache.
+    const std::size_t key = m_keyTerms[0][sorted[0]] + m_keyTerms[1][sorted[1]] + m_keyTerms[2][sorted[2]] +
+                            m_keyTerms[3][sorted[3]] + m_keyTerms[4][sorted[4]];
+    AxisSummary &summary = axis.Table[key];
+    if (summary.Known == 0)
+        summary = Summarise(axis, sorted);
+    return summary;
+}
 
 // Moving a coordinate by d costs at least this many moves: every jump covers
 // two or more cells, so a net step of one takes two jumps.

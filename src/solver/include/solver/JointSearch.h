@@ -32,6 +32,9 @@ struct ColourPlan {
     int Levels = 0;   // Runs[0 .. Levels - 1] are filled
     std::array<int, MaxExtra + 1> Count{}; // [e]: how many runs it lists up to e above the cheapest
     std::array<RunSet, MaxExtra + 1> Runs{};
+    // [e]: the runs of Runs[0 .. e] together, which a test of what is still
+    // free within a budget reads as one set.
+    std::array<RunSet, MaxExtra + 1> Within{};
 };
 
 // One run per colour that together satisfy the joint estimate: the runs

@@ -12,6 +12,8 @@
 namespace talvo::solver {
 
 inline constexpr int MaxMoves = 4 * MaxCubes;
+// How many colour digits a position decodes at once.
+inline constexpr int ColourQuad = 4;
 
 class Position {
 public:
@@ -92,7 +94,8 @@ private:
     // 0 stays clear, so that a run of cubes read towards it always ends.
     std::array<std::uint32_t, RegionRows> m_rowLine{};
     std::array<std::uint32_t, RegionCols> m_colLine{};
-    std::array<std::uint8_t, MaxCubes> m_colour{};
+    // Decoded four at a time, so the last four may run past the cubes.
+    std::array<std::uint8_t, (MaxCubes + ColourQuad - 1) / ColourQuad * ColourQuad> m_colour{};
 
     // Depth-first search of the cube graph from cube 0. The groups that a
     // cube's removal leaves are numbered by bits: bit 0 for the part that
