@@ -2,14 +2,14 @@
 // When no thread has a node left at the bound and no child is on its way,
 // every node below it has been expanded, so the bound rises to the lowest
 // value any shard holds. Children travel in batches under one mutex, which
-// the threads take a few hundred times a second each; an idle thread sleeps
+// each thread takes once every few dozen expansions; an idle thread sleeps
 // on its own condition variable until mail or a new bound wakes it.
 #include "solver/ParallelSearch.h"
 
 #include "solver/Heuristic.h"
 #include "solver/Search.h"
 
-#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -68,7 +68,7 @@ private:
     std::atomic<bool> m_stop{false};
 
     std::mutex m_mutex;
-    int m_bound = 0;        // written under the mutex while every thread waits
+    int m_bound = 0; // written under the mutex while every thread waits
     std::uint64_t m_round = 0;
     int m_idle = 0;
     std::size_t m_inFlight = 0; // children delivered and not yet stored
@@ -186,7 +186,9 @@ bool Team::WaitForWork(Worker &self)
     }
     const std::uint64_t round = m_round;
     self.Waiting = true;
-    self.Wake.wait(lock, [&] { return m_stop.load(std::memory_order_relaxed) || m_round != round || !self.Inbox.empty(); });
+    self.Wake.wait(lock, [&] {
+        return m_stop.load(std::memory_order_relaxed) || m_round != round || !self.Inbox.empty();
+    });
     self.Waiting = false;
     if (m_round == round)
         --m_idle;

@@ -29,7 +29,10 @@ inline constexpr Witness NoWitness{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
 struct Shard {
     int Index = 0;
     int Count = 1;
-    int Of(std::uint64_t hash) const { return static_cast<int>(((hash >> 32) * static_cast<std::uint64_t>(Count)) >> 32); }
+    int Of(std::uint64_t hash) const
+    {
+        return static_cast<int>(((hash >> 32) * static_cast<std::uint64_t>(Count)) >> 32);
+    }
 };
 
 // A child on its way to the shard that owns it.
