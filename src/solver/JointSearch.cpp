@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace talvo::solver {
 
@@ -66,11 +67,19 @@ bool Meet(const CellMask &a, const CellMask &b)
     return ((a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2])) != 0;
 }
 
+// Calls op(w) for every word of a run set, written out one call per word:
+// the word loops run for every candidate run, and straight code lets the
+// compiler pair the words up without a loop around them.
+template <typename Op>
+inline void ForEachWord(Op &&op)
+{
+    [&]<std::size_t... W>(std::index_sequence<W...>) { (op(W), ...); }(std::make_index_sequence<RunWords>{});
+}
+
 bool AnyFree(const RunSet &runs, const RunSet &blocked)
 {
     std::uint64_t any = 0;
-    for (int w = 0; w < RunWords; ++w)
-        any |= runs[w] & ~blocked[w];
+    ForEachWord([&](std::size_t w) { any |= runs[w] & ~blocked[w]; });
     return any != 0;
 }
 
@@ -128,8 +137,7 @@ bool JointSearch::ApartFrom(const ColourPlan *const *plans, int colours, int nex
                     return true;
                 const RunSet &covers = m_overlapping[static_cast<std::size_t>(w * 64 + std::countr_zero(bits))];
                 RunSet now;
-                for (int k = 0; k < RunWords; ++k)
-                    now[k] = blocked[k] | covers[k];
+                ForEachWord([&](std::size_t w) { now[w] = blocked[w] | covers[w]; });
                 if (CanStillFinish(plans, next + 1, colours, now, Groups{}, budget - extra) &&
                     ApartFrom(plans, colours, next + 1, now, budget - extra))
                     return true;
@@ -174,8 +182,7 @@ inline JointSearch::Groups JointSearch::Join(const Groups &groups, int run) cons
     for (int g = 0; g < groups.Count; ++g) {
         const RunSet &touch = groups.Touch[static_cast<std::size_t>(g)];
         if ((touch[static_cast<unsigned>(run) >> 6] >> (run & 63)) & 1U) {
-            for (int w = 0; w < RunWords; ++w)
-                near[w] |= touch[w];
+            ForEachWord([&](std::size_t w) { near[w] |= touch[w]; });
         } else {
             joined.Touch[static_cast<std::size_t>(joined.Count++)] = touch;
         }
@@ -199,12 +206,13 @@ inline bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from
         const int most = std::min(budget - spent, plan.Levels - 1);
         if (most < 0)
             return false;
+        const RunSet &within = plan.Within[static_cast<std::size_t>(most)];
         std::uint64_t any = 0;
-        for (int w = 0; w < RunWords; ++w) {
-            const std::uint64_t free = plan.Within[static_cast<std::size_t>(most)][w] & ~blocked[w];
+        ForEachWord([&](std::size_t w) {
+            const std::uint64_t free = within[w] & ~blocked[w];
             reach[w] |= free;
             any |= free;
-        }
+        });
         if (any == 0)
             return false;
         int least = 0;
@@ -213,9 +221,9 @@ inline bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from
         spent += least;
     }
     for (int g = 0; g < groups.Count; ++g) {
+        const RunSet &touch = groups.Touch[static_cast<std::size_t>(g)];
         std::uint64_t any = 0;
-        for (int w = 0; w < RunWords; ++w)
-            any |= groups.Touch[static_cast<std::size_t>(g)][w] & reach[w];
+        ForEachWord([&](std::size_t w) { any |= touch[w] & reach[w]; });
         if (any == 0)
             return false;
     }
@@ -227,11 +235,11 @@ bool JointSearch::PlaceLast(const ColourPlan &plan, int last, const RunSet &bloc
                           int budget, std::array<int, 5> &chosen)
 {
     RunSet wanted;
-    for (int w = 0; w < RunWords; ++w)
-        wanted[w] = ~blocked[w];
-    for (int g = 0; g < groups.Count; ++g)
-        for (int w = 0; w < RunWords; ++w)
-            wanted[w] &= groups.Touch[static_cast<std::size_t>(g)][w];
+    ForEachWord([&](std::size_t w) { wanted[w] = ~blocked[w]; });
+    for (int g = 0; g < groups.Count; ++g) {
+        const RunSet &touch = groups.Touch[static_cast<std::size_t>(g)];
+        ForEachWord([&](std::size_t w) { wanted[w] &= touch[w]; });
+    }
     for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
         for (int w = 0; w < RunWords; ++w) {
             const std::uint64_t fits = plan.Runs[static_cast<std::size_t>(extra)][w] & wanted[w];
@@ -260,8 +268,7 @@ bool JointSearch::PlaceFrom(const ColourPlan *const *plans, int colours, int nex
                 const int run = w * 64 + std::countr_zero(bits);
                 const RunSet &covers = m_overlapping[static_cast<std::size_t>(run)];
                 RunSet now;
-                for (int k = 0; k < RunWords; ++k)
-                    now[k] = blocked[k] | covers[k];
+                ForEachWord([&](std::size_t w) { now[w] = blocked[w] | covers[w]; });
                 const Groups joined = Join(groups, run);
                 if (!CanStillFinish(plans, next + 1, colours, now, joined, budget - extra))
                     continue;
