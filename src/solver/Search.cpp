@@ -55,11 +55,13 @@ Search::Groups Search::GroupsOf(const Position &pos)
 }
 
 // The node's colour costs; their runs wait until a child needs a search.
+// GroupsOf takes the cubes in scan order, row by row, so each colour's rows
+// are in rising order already.
 int Search::SummariseColours(const Groups &groups)
 {
     int sum = 0;
     for (int c = 0; c < m_colourCount; ++c) {
-        m_rowsSorted[c] = m_heuristic.Sorted(groups.Rows[c].data());
+        m_rowsSorted[c] = m_heuristic.Ordered(groups.Rows[c].data());
         m_colsSorted[c] = m_heuristic.Sorted(groups.Cols[c].data());
         m_rowsOf[c] = &m_heuristic.RowsSummary(m_rowsSorted[c]);
         m_colsOf[c] = &m_heuristic.ColsSummary(m_colsSorted[c]);

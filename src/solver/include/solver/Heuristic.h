@@ -39,6 +39,15 @@ public:
     static constexpr int Beyond = 31;
     static_assert(Beyond >= RegionCols);
     Coordinates Sorted(const int *values) const;
+    // The same for values already in rising order, as a scan row by row
+    // meets each colour's rows.
+    Coordinates Ordered(const int *values) const
+    {
+        Coordinates ordered;
+        ordered.fill(Beyond);
+        std::copy_n(values, m_runLength, ordered.begin());
+        return ordered;
+    }
     // The coordinates with one `from` changed to `to`, still in order.
     static Coordinates Moved(const Coordinates &sorted, int from, int to);
     const AxisSummary &RowsSummary(const Coordinates &rows) { return SummaryOf(m_rows, rows); }
