@@ -149,10 +149,12 @@ int Position::AddJump(const Site &site, std::array<Move, MaxMoves> &moves, int c
     constexpr int CellStep = (AlongCol ? RegionCols : 1) * (Back ? -1 : 1);
     const int at = AlongCol ? site.Row : site.Col;
     const std::uint32_t line = AlongCol ? site.ColLine : site.RowLine;
+    if (((line >> (Back ? at : at + 2)) & 1U) == 0)
+        return count; // nothing to jump over: one bit, before counting the run
     const int passed = Back ? std::countl_one(line << (31 - at)) : std::countr_one(line >> (at + 2));
     const int room = Back ? at : (AlongCol ? RegionRows : RegionCols) - 1 - at;
-    if (passed == 0 || passed >= room)
-        return count; // nothing to jump over, or no cell to land on
+    if (passed >= room)
+        return count; // no cell to land on
     if (site.MayCut && !KeepsTogether<GridStep>(site.Cube, site.At + GridStep * (passed + 1)))
         return count;
     moves[count] = {static_cast<std::uint8_t>(site.Cell),
