@@ -66,16 +66,19 @@ Position::Position(const PackedState &state)
         digits /= ColourQuads::Base;
     }
     if (m_cubeCount > 0)
-        Visit(0, -1);
+        Visit<true>(0, -1);
 }
 
 // Tarjan's low-link search; the recursion is at most one level per cube.
+// The root, which no parent holds, is its own instance: every other cube
+// then skips the root's tests.
+template <bool Root>
 void Position::Visit(int cube, int parent)
 {
     const std::uint8_t disc = m_time++;
     m_disc[cube] = disc;
     std::uint8_t low = disc;
-    std::uint8_t pieces = parent < 0 ? 0 : 1;
+    std::uint8_t pieces = Root ? 0 : 1;
     int children = 0;
     const int at = m_at[cube];
     const auto follow = [&](int u) {
@@ -85,9 +88,9 @@ void Position::Visit(int cube, int parent)
             low = std::min(low, m_disc[u]);
             return;
         }
-        Visit(u, cube);
+        Visit<false>(u, cube);
         low = std::min(low, m_low[u]);
-        const bool apart = parent < 0 || m_low[u] >= disc;
+        const bool apart = Root || m_low[u] >= disc;
         const auto piece = static_cast<std::uint8_t>(apart ? 2U << children : 1U);
         m_childDisc[cube][children] = m_disc[u];
         m_childPiece[cube][children++] = piece;

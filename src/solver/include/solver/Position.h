@@ -59,6 +59,7 @@ private:
     static_assert(Width * Height <= 256);
     static int GridOf(int cell) { return Places[cell].At; }
 
+    template <bool Root>
     void Visit(int cube, int parent);
     // One cube as move generation reads it, copied out once: a store into
     // the move list may alias any byte array of the position.
