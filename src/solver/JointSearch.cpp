@@ -7,6 +7,15 @@
 #include <bit>
 #include <utility>
 
+// The pruning test and the group join run once per candidate run, and
+// their calls would cost a good part of what they do; GCC and Clang are told
+// to inline them even where the search's size puts them off.
+#if defined(__GNUC__)
+#define TALVO_JOINT_INLINE [[gnu::always_inline]] inline
+#else
+#define TALVO_JOINT_INLINE inline
+#endif
+
 namespace talvo::solver {
 
 namespace {
@@ -172,10 +181,8 @@ int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest
     return sum + last;
 }
 
-// The groups after placing a run: those it touches merge with it. Inline,
-// as CanStillFinish: both run once per candidate run, and their calls would
-// cost a good part of what they do.
-inline JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
+// The groups after placing a run: those it touches merge with it.
+TALVO_JOINT_INLINE JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
 {
     Groups joined;
     RunSet near = m_touching[static_cast<std::size_t>(run)];
@@ -195,7 +202,7 @@ inline JointSearch::Groups JointSearch::Join(const Groups &groups, int run) cons
 // of each, added up, stays within the budget, and every group touches a free
 // run of some such colour: a necessary condition that ends most hopeless
 // branches before they grow.
-inline bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
+TALVO_JOINT_INLINE bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
                                const Groups &groups, int budget)
 {
     int spent = 0;
