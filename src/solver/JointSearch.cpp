@@ -7,9 +7,10 @@
 #include <bit>
 #include <utility>
 
-// The pruning test and the group join run once per candidate run, and
-// their calls would cost a good part of what they do; GCC and Clang are told
-// to inline them even where the search's size puts them off.
+// The pruning test and the group join run once per candidate run, the last
+// colour's placement and the ordering once per search, and their calls
+// would cost a good part of what they do; GCC and Clang are told to inline
+// them even where the search's size puts them off.
 #if defined(__GNUC__)
 #define TALVO_JOINT_INLINE [[gnu::always_inline]] inline
 #else
@@ -113,7 +114,8 @@ JointSearch::JointSearch(int runLength)
 
 // The colour with the fewest choices within the budget first prunes a
 // search soonest.
-std::array<const ColourPlan *, 5> JointSearch::FewestFirst(const ColourPlan *const *plans, int colours, int budget)
+TALVO_JOINT_INLINE std::array<const ColourPlan *, 5> JointSearch::FewestFirst(const ColourPlan *const *plans,
+                                                                          int colours, int budget)
 {
     const auto choices = [budget](const ColourPlan *plan) {
         return plan->Count[static_cast<std::size_t>(std::min(budget, plan->Levels - 1))];
@@ -238,7 +240,7 @@ TALVO_JOINT_INLINE bool JointSearch::CanStillFinish(const ColourPlan *const *pla
 }
 
 // The last colour's run must touch every group the others form.
-bool JointSearch::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups,
+TALVO_JOINT_INLINE bool JointSearch::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups,
                           int budget, std::array<int, 5> &chosen)
 {
     RunSet wanted;
