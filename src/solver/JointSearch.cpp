@@ -115,7 +115,7 @@ JointSearch::JointSearch(int runLength)
 // The colour with the fewest choices within the budget first prunes a
 // search soonest.
 TALVO_JOINT_INLINE std::array<const ColourPlan *, 5> JointSearch::FewestFirst(const ColourPlan *const *plans,
-                                                                          int colours, int budget)
+                                                                             int colours, int budget)
 {
     const auto choices = [budget](const ColourPlan *plan) {
         return plan->Count[static_cast<std::size_t>(std::min(budget, plan->Levels - 1))];
@@ -137,7 +137,7 @@ bool JointSearch::FitApart(const ColourPlan *const *plans, int colours, int budg
 }
 
 bool JointSearch::ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
-                          int budget) const
+                            int budget) const
 {
     const ColourPlan &plan = *plans[next];
     for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
@@ -148,7 +148,7 @@ bool JointSearch::ApartFrom(const ColourPlan *const *plans, int colours, int nex
                     return true;
                 const RunSet &covers = m_overlapping[static_cast<std::size_t>(w * 64 + std::countr_zero(bits))];
                 RunSet now;
-                ForEachWord([&](std::size_t w) { now[w] = blocked[w] | covers[w]; });
+                ForEachWord([&](std::size_t k) { now[k] = blocked[k] | covers[k]; });
                 if (CanStillFinish(plans, next + 1, colours, now, Groups{}, budget - extra) &&
                     ApartFrom(plans, colours, next + 1, now, budget - extra))
                     return true;
@@ -159,7 +159,7 @@ bool JointSearch::ApartFrom(const ColourPlan *const *plans, int colours, int nex
 }
 
 int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest, int highest,
-                       Witness *witness) const
+                         Witness *witness) const
 {
     int sum = 0;
     for (int c = 0; c < colours; ++c)
@@ -204,8 +204,8 @@ TALVO_JOINT_INLINE JointSearch::Groups JointSearch::Join(const Groups &groups, i
 // of each, added up, stays within the budget, and every group touches a free
 // run of some such colour: a necessary condition that ends most hopeless
 // branches before they grow.
-TALVO_JOINT_INLINE bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
-                               const Groups &groups, int budget)
+TALVO_JOINT_INLINE bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours,
+                                                    const RunSet &blocked, const Groups &groups, int budget)
 {
     int spent = 0;
     RunSet reach{};
@@ -240,8 +240,8 @@ TALVO_JOINT_INLINE bool JointSearch::CanStillFinish(const ColourPlan *const *pla
 }
 
 // The last colour's run must touch every group the others form.
-TALVO_JOINT_INLINE bool JointSearch::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups,
-                          int budget, std::array<int, 5> &chosen)
+TALVO_JOINT_INLINE bool JointSearch::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked,
+                                               const Groups &groups, int budget, std::array<int, 5> &chosen)
 {
     RunSet wanted;
     ForEachWord([&](std::size_t w) { wanted[w] = ~blocked[w]; });
@@ -265,7 +265,7 @@ TALVO_JOINT_INLINE bool JointSearch::PlaceLast(const ColourPlan &plan, int last,
 // placed runs form and which runs now share a cell with a placed one
 // (`blocked`).
 bool JointSearch::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
-                          const Groups &groups, int budget, std::array<int, 5> &chosen) const
+                            const Groups &groups, int budget, std::array<int, 5> &chosen) const
 {
     const ColourPlan &plan = *plans[next];
     if (next + 1 == colours)
@@ -277,7 +277,7 @@ bool JointSearch::PlaceFrom(const ColourPlan *const *plans, int colours, int nex
                 const int run = w * 64 + std::countr_zero(bits);
                 const RunSet &covers = m_overlapping[static_cast<std::size_t>(run)];
                 RunSet now;
-                ForEachWord([&](std::size_t w) { now[w] = blocked[w] | covers[w]; });
+                ForEachWord([&](std::size_t k) { now[k] = blocked[k] | covers[k]; });
                 const Groups joined = Join(groups, run);
                 if (!CanStillFinish(plans, next + 1, colours, now, joined, budget - extra))
                     continue;
