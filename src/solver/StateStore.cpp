@@ -6,11 +6,14 @@ namespace talvo::solver {
 
 namespace {
 
-constexpr std::size_t InitialSlots = std::size_t{1} << 16;
+constexpr int InitialHomeBits = 16;
+constexpr std::size_t InitialSlots = std::size_t{1} << InitialHomeBits;
+
+constexpr std::uint64_t TagBits = 0xFFFFFFFF00000000ULL;
 
 std::uint64_t SlotOf(std::uint64_t hash, std::uint32_t node)
 {
-    return (hash & 0xFFFFFFFF00000000ULL) | (static_cast<std::uint64_t>(node) + 1);
+    return (hash & TagBits) | (static_cast<std::uint64_t>(node) + 1);
 }
 
 } // namespace
@@ -18,17 +21,28 @@ std::uint64_t SlotOf(std::uint64_t hash, std::uint32_t node)
 StateStore::StateStore()
     : m_slots(InitialSlots, 0)
     , m_mask(InitialSlots - 1)
+    , m_homeBits(InitialHomeBits)
 {
+}
+
+// A slot's home is found from the hash bits the slot keeps, so the table
+// grows without reading a single state. The bits are mixed once more,
+// because the shards of a shared search take theirs from the top of the
+// same bits.
+std::uint64_t StateStore::HomeOf(std::uint64_t hash) const
+{
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    return static_cast<std::uint32_t>(tag * 0x9E3779B1U) >> (32 - m_homeBits);
 }
 
 std::uint32_t StateStore::Find(const PackedState &state, std::uint64_t hash) const
 {
-    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
-    for (std::uint64_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+    const std::uint64_t tag = hash & TagBits;
+    for (std::uint64_t i = HomeOf(hash);; i = (i + 1) & m_mask) {
         const std::uint64_t slot = m_slots[i];
         if (slot == 0)
             return NoNode;
-        if ((slot & 0xFFFFFFFF00000000ULL) == tag) {
+        if ((slot & TagBits) == tag) {
             const auto node = static_cast<std::uint32_t>((slot & 0xFFFFFFFF) - 1);
             if (m_states[node] == state)
                 return node;
@@ -48,7 +62,7 @@ std::uint32_t StateStore::Add(const PackedState &state, std::uint64_t hash, std:
     m_cost.push_back(static_cast<std::uint8_t>(g));
     m_estimate.push_back(static_cast<std::uint8_t>(estimate));
     m_rank.push_back(0);
-    std::uint64_t i = hash & m_mask;
+    std::uint64_t i = HomeOf(hash);
     while (m_slots[i] != 0)
         i = (i + 1) & m_mask;
     m_slots[i] = SlotOf(hash, node);
@@ -67,11 +81,11 @@ void StateStore::Grow()
     std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
     old.swap(m_slots);
     m_mask = m_slots.size() - 1;
+    ++m_homeBits;
     for (const std::uint64_t slot : old) {
         if (slot == 0)
             continue;
-        const auto node = static_cast<std::uint32_t>((slot & 0xFFFFFFFF) - 1);
-        std::uint64_t i = HashOf(m_states[node]) & m_mask;
+        std::uint64_t i = HomeOf(slot);
         while (m_slots[i] != 0)
             i = (i + 1) & m_mask;
         m_slots[i] = slot;

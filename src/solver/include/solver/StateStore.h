@@ -43,10 +43,12 @@ public:
 
 private:
     void Grow();
+    std::uint64_t HomeOf(std::uint64_t hash) const;
 
     // A slot holds the upper hash bits and the node index + 1; 0 is empty.
     std::vector<std::uint64_t> m_slots;
     std::uint64_t m_mask = 0;
+    int m_homeBits = 0;
 
     std::vector<PackedState> m_states;
     std::vector<std::uint32_t> m_parent;
