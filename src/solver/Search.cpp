@@ -191,23 +191,26 @@ void Search::FindWitness(std::uint32_t node, int hNode, int sum)
         m_apartAt[c] = m_witnessTotal - m_witnessExtra[c];
 }
 
-// A child that reaches the goal ends the search; any other is stored by
-// the shard it belongs to. True if it is solved.
-bool Search::Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank)
+// A child the expansion keeps waits with its hash slot on its way in; once
+// every child is known, each is stored by the shard it belongs to.
+void Search::Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank)
 {
-    if (h == 0) {
-        m_goalParent = parent;
-        m_goalMove = move;
-        return true;
-    }
     const std::uint64_t hash = HashOf(child);
-    const int owner = m_shard.Of(hash);
-    if (owner == m_shard.Index)
-        Store(child, hash, parent, move, g, h, rank, m_childWitness);
-    else
-        Outbox(owner).push_back({child, hash, parent, move, static_cast<std::uint8_t>(g),
-                                 static_cast<std::uint8_t>(h), static_cast<std::uint16_t>(rank), m_childWitness});
-    return false;
+    m_store.Prefetch(hash);
+    m_recorded.push_back({child, hash, parent, move, static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(h),
+                          static_cast<std::uint16_t>(rank), m_childWitness});
+}
+
+void Search::StoreRecorded()
+{
+    for (const Arrival &child : m_recorded) {
+        const int owner = m_shard.Of(child.Hash);
+        if (owner == m_shard.Index)
+            Receive(child);
+        else
+            Outbox(owner).push_back(child);
+    }
+    m_recorded.clear();
 }
 
 void Search::Receive(const Arrival &arrival)
@@ -297,9 +300,16 @@ Search::Step Search::Expand()
             continue;
         }
 
-        if (Record(pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank))
+        if (childH == 0) {
+            // A child that reaches the goal ends the search.
+            m_goalParent = IdOf(node);
+            m_goalMove = moves[m];
+            m_recorded.clear();
             return Step::Solved;
+        }
+        Record(pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank);
     }
+    StoreRecorded();
 
     if (nextRank != std::numeric_limits<int>::max()) {
         m_store.SetRank(node, static_cast<std::uint16_t>(nextRank));

@@ -25,16 +25,6 @@ StateStore::StateStore()
 {
 }
 
-// A slot's home is found from the hash bits the slot keeps, so the table
-// grows without reading a single state. The bits are mixed once more,
-// because the shards of a shared search take theirs from the top of the
-// same bits.
-std::uint64_t StateStore::HomeOf(std::uint64_t hash) const
-{
-    const auto tag = static_cast<std::uint32_t>(hash >> 32);
-    return static_cast<std::uint32_t>(tag * 0x9E3779B1U) >> (32 - m_homeBits);
-}
-
 std::uint32_t StateStore::Find(const PackedState &state, std::uint64_t hash) const
 {
     const std::uint64_t tag = hash & TagBits;

@@ -98,7 +98,8 @@ private:
                       int childSum, int hNode, int wanted, bool nextKnown);
     void FindWitness(std::uint32_t node, int hNode, int sum);
     int LeastApart(int colour, int upTo);
-    bool Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
+    void Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
+    void StoreRecorded();
     void Store(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move, int g, int h,
                int rank, const Witness &runs);
     std::uint32_t IdOf(std::uint32_t local) const
@@ -112,6 +113,9 @@ private:
     int m_weight;
     Shard m_shard;
     std::vector<std::vector<Arrival>> m_outboxes;
+    // The children an expansion keeps, stored together once their hash
+    // slots have been asked for.
+    std::vector<Arrival> m_recorded;
 
     StateStore m_store;
     OpenList m_open;

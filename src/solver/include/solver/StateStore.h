@@ -17,6 +17,9 @@ class StateStore {
 public:
     StateStore();
 
+    // Starts loading the slot where a search for this hash begins, so that
+    // several children can wait for memory at once.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&m_slots[HomeOf(hash)]); }
     // The index of the state, or NoNode.
     std::uint32_t Find(const PackedState &state, std::uint64_t hash) const;
     // Adds a state known to be absent; returns its index.
@@ -43,7 +46,15 @@ public:
 
 private:
     void Grow();
-    std::uint64_t HomeOf(std::uint64_t hash) const;
+    // A slot's home comes from the hash bits the slot keeps, so the table
+    // grows without reading a single state. The bits are mixed once more,
+    // because the shards of a shared search take theirs from the top of the
+    // same bits.
+    std::uint64_t HomeOf(std::uint64_t hash) const
+    {
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        return static_cast<std::uint32_t>(tag * 0x9E3779B1U) >> (32 - m_homeBits);
+    }
 
     // A slot holds the upper hash bits and the node index + 1; 0 is empty.
     std::vector<std::uint64_t> m_slots;
