@@ -191,8 +191,9 @@ void Search::FindWitness(std::uint32_t node, int hNode, int sum)
         m_apartAt[c] = m_witnessTotal - m_witnessExtra[c];
 }
 
-// A child the expansion keeps waits with its hash slot on its way in; once
-// every child is known, each is stored by the shard it belongs to.
+// A child the expansion keeps is stored when the loop over its moves ends,
+// by the shard it belongs to; its hash slot is asked for now, so that the
+// reads of several children's slots overlap.
 void Search::Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank)
 {
     const std::uint64_t hash = HashOf(child);

@@ -43,7 +43,9 @@ std::uint32_t StateStore::Find(const PackedState &state, std::uint64_t hash) con
 std::uint32_t StateStore::Add(const PackedState &state, std::uint64_t hash, std::uint32_t parent,
                               Move move, int g, int estimate)
 {
-    if ((m_states.size() + 1) * 10 > m_slots.size() * 7)
+    // Homes come from 32 hash bits, so the table stops growing at 2^32
+    // slots, far beyond any memory limit a search runs with.
+    if (m_homeBits < 32 && (m_states.size() + 1) * 10 > m_slots.size() * 7)
         Grow();
     const auto node = static_cast<std::uint32_t>(m_states.size());
     m_states.push_back(state);
