@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -224,12 +225,8 @@ bool Team::LimitReached()
     for (const auto &worker : m_workers)
         bytes += worker->Bytes.load(std::memory_order_relaxed);
     const double seconds = std::chrono::duration<double>(Clock::now() - m_began).count();
-    if (bytes > m_options.MemoryLimitBytes)
-        Stop(SolveStatus::MemoryLimit);
-    else if (m_options.TimeLimitSeconds > 0 && seconds > m_options.TimeLimitSeconds)
-        Stop(SolveStatus::TimeLimit);
-    else if (m_options.Cancel && m_options.Cancel->load(std::memory_order_relaxed))
-        Stop(SolveStatus::Cancelled);
+    if (const std::optional<SolveStatus> limit = ReachedLimit(m_options, bytes, seconds))
+        Stop(*limit);
     return m_stop.load(std::memory_order_relaxed);
 }
 

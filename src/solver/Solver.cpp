@@ -19,6 +19,17 @@ constexpr int PortfolioWeights[] = {2, 3, 8};
 
 } // namespace
 
+std::optional<SolveStatus> ReachedLimit(const SolveOptions &options, std::size_t bytes, double seconds)
+{
+    if (bytes > options.MemoryLimitBytes)
+        return SolveStatus::MemoryLimit;
+    if (options.TimeLimitSeconds > 0 && seconds > options.TimeLimitSeconds)
+        return SolveStatus::TimeLimit;
+    if (options.Cancel && options.Cancel->load(std::memory_order_relaxed))
+        return SolveStatus::Cancelled;
+    return std::nullopt;
+}
+
 Solver::Solver(int runLength, int colourCount)
     : m_heuristic(runLength)
     , m_runLength(runLength)
@@ -53,17 +64,12 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
     std::vector<bool> exhausted(searches.size(), false);
     std::size_t left = searches.size();
     for (std::uint64_t step = 0; left > 0; ++step) {
-        if (total([](const Search &s) { return s.BytesUsed(); }) > options.MemoryLimitBytes) {
-            result.Status = SolveStatus::MemoryLimit;
-            break;
-        }
-        if (options.TimeLimitSeconds > 0 && step % CheckInterval == 0 && elapsed() > options.TimeLimitSeconds) {
-            result.Status = SolveStatus::TimeLimit;
-            break;
-        }
-        if (options.Cancel && step % CheckInterval == 0 && options.Cancel->load(std::memory_order_relaxed)) {
-            result.Status = SolveStatus::Cancelled;
-            break;
+        if (step % CheckInterval == 0) {
+            const std::size_t bytes = total([](const Search &s) { return s.BytesUsed(); });
+            if (const std::optional<SolveStatus> limit = ReachedLimit(options, bytes, elapsed())) {
+                result.Status = *limit;
+                break;
+            }
         }
         const std::size_t i = step % searches.size();
         if (exhausted[i])

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace talvo::solver {
@@ -28,6 +29,10 @@ struct SolveOptions {
 };
 
 enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit, Cancelled };
+
+// The limit a search that holds this many bytes after this many seconds
+// has reached, memory first, then time, then a cancel; none if it may go on.
+std::optional<SolveStatus> ReachedLimit(const SolveOptions &options, std::size_t bytes, double seconds);
 
 struct SolveResult {
     SolveStatus Status = SolveStatus::NoSolution;
