@@ -44,6 +44,7 @@ constexpr SubsetSizes SubsetSize{};
 Heuristic::Heuristic(int runLength)
     : m_runLength(runLength)
     , m_joint(runLength)
+    , m_support(runLength)
 {
     for (int k = 0; k < runLength; ++k)
         for (int v = 0; v < RegionCols; ++v)
@@ -121,6 +122,28 @@ int Heuristic::Combine(const ColourPlan *const *plans, int colours, int lowest, 
 bool Heuristic::FitApart(const ColourPlan *const *plans, int colours, int budget) const
 {
     return m_joint.FitApart(plans, colours, budget);
+}
+
+int Heuristic::ChargeOf(const ColourPlan *const *plans, int colours, int extra, const CubeLayout &cubes,
+                        const Witness *found)
+{
+    if (extra >= JointCap)
+        return 0;
+    if (found != nullptr && !m_support.Charges(cubes, *found, colours))
+        return 0;
+    struct Uncharged final : RunFilter {
+        Uncharged(SupportCharge &support, const CubeLayout &cubes, int colours)
+            : Support(support)
+            , Cubes(cubes)
+            , Colours(colours)
+        {
+        }
+        bool Accepts(const Witness &runs) const override { return !Support.Charges(Cubes, runs, Colours); }
+        SupportCharge &Support;
+        const CubeLayout &Cubes;
+        int Colours;
+    };
+    return m_joint.AnyAccepted(plans, colours, extra, Uncharged(m_support, cubes, colours)) ? 0 : 1;
 }
 
 Heuristic::Coordinates Heuristic::Sorted(const int *values) const

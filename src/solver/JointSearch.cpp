@@ -183,6 +183,24 @@ int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest
     return sum + last;
 }
 
+bool JointSearch::AnyAccepted(const ColourPlan *const *plans, int colours, int budget,
+                              const RunFilter &filter) const
+{
+    const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours, budget);
+    const Filtered filtered{&filter, plans, order.data(), colours};
+    std::array<int, 5> chosen{};
+    return PlaceFrom(order.data(), colours, 0, RunSet{}, Groups{}, budget, chosen, &filtered);
+}
+
+bool JointSearch::Filtered::Accepts(const std::array<int, 5> &chosen) const
+{
+    Witness runs{};
+    for (int c = 0; c < Colours; ++c)
+        runs[static_cast<std::size_t>(c)] =
+            static_cast<std::uint16_t>(chosen[static_cast<std::size_t>(std::find(Order, Order + Colours, Plans[c]) - Order)]);
+    return Filter->Accepts(runs);
+}
+
 // The groups after placing a run: those it touches merge with it.
 TALVO_JOINT_INLINE JointSearch::Groups JointSearch::Join(const Groups &groups, int run) const
 {
@@ -241,7 +259,8 @@ TALVO_JOINT_INLINE bool JointSearch::CanStillFinish(const ColourPlan *const *pla
 
 // The last colour's run must touch every group the others form.
 TALVO_JOINT_INLINE bool JointSearch::PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked,
-                                               const Groups &groups, int budget, std::array<int, 5> &chosen)
+                                               const Groups &groups, int budget, std::array<int, 5> &chosen,
+                                               const Filtered *filtered)
 {
     RunSet wanted;
     ForEachWord([&](std::size_t w) { wanted[w] = ~blocked[w]; });
@@ -251,10 +270,15 @@ TALVO_JOINT_INLINE bool JointSearch::PlaceLast(const ColourPlan &plan, int last,
     }
     for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
         for (int w = 0; w < RunWords; ++w) {
-            const std::uint64_t fits = plan.Runs[static_cast<std::size_t>(extra)][w] & wanted[w];
-            if (fits != 0) {
+            std::uint64_t fits = plan.Runs[static_cast<std::size_t>(extra)][w] & wanted[w];
+            if (fits != 0 && filtered == nullptr) {
                 chosen[last] = w * 64 + std::countr_zero(fits);
                 return true;
+            }
+            for (; fits != 0; fits &= fits - 1) {
+                chosen[last] = w * 64 + std::countr_zero(fits);
+                if (filtered->Accepts(chosen))
+                    return true;
             }
         }
     }
@@ -265,11 +289,12 @@ TALVO_JOINT_INLINE bool JointSearch::PlaceLast(const ColourPlan &plan, int last,
 // placed runs form and which runs now share a cell with a placed one
 // (`blocked`).
 bool JointSearch::PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
-                            const Groups &groups, int budget, std::array<int, 5> &chosen) const
+                            const Groups &groups, int budget, std::array<int, 5> &chosen,
+                            const Filtered *filtered) const
 {
     const ColourPlan &plan = *plans[next];
     if (next + 1 == colours)
-        return PlaceLast(plan, next, blocked, groups, budget, chosen);
+        return PlaceLast(plan, next, blocked, groups, budget, chosen, filtered);
     for (int extra = 0; extra <= budget && extra < plan.Levels; ++extra) {
         for (int w = 0; w < RunWords; ++w) {
             for (std::uint64_t bits = plan.Runs[static_cast<std::size_t>(extra)][w] & ~blocked[w]; bits != 0;
@@ -282,7 +307,7 @@ bool JointSearch::PlaceFrom(const ColourPlan *const *plans, int colours, int nex
                 if (!CanStillFinish(plans, next + 1, colours, now, joined, budget - extra))
                     continue;
                 chosen[next] = run;
-                if (PlaceFrom(plans, colours, next + 1, now, joined, budget - extra, chosen))
+                if (PlaceFrom(plans, colours, next + 1, now, joined, budget - extra, chosen, filtered))
                     return true;
             }
         }

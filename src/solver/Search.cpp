@@ -35,11 +35,14 @@ Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, 
     const std::uint64_t hash = HashOf(start);
     if (m_shard.Of(hash) != m_shard.Index)
         return;
-    SummariseColours(GroupsOf(Position(start)));
+    const Groups groups = GroupsOf(Position(start));
+    const int sum = SummariseColours(groups);
     PlanColours(MaxExtra + 1);
     Witness witness = NoWitness;
     const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, 0, 1000, &witness);
-    Store(start, hash, NoNode, {}, 0, h, m_weight * h, witness);
+    const int charge =
+        m_optimal ? m_heuristic.ChargeOf(m_planOf.data(), m_colourCount, h - sum, LayoutOf(groups, start), &witness) : 0;
+    Store(start, hash, NoNode, {}, 0, h, m_weight * (h + charge), witness);
 }
 
 Search::Groups Search::GroupsOf(const Position &pos)
@@ -104,7 +107,7 @@ std::vector<Move> Search::Moves(const std::vector<const Search *> &shards) const
 // (`nextKnown`). The colour's runs are listed only when a search needs them,
 // and only as far above its cheapest cost as that search may go.
 int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
-                          int childSum, int hNode, int wanted, bool nextKnown)
+                          int childSum, int hNode, int wanted, bool nextKnown, bool exactBelow)
 {
     m_moved.Levels = 0;
     // The extra of the node's runs with the moved colour's run as it is now.
@@ -139,10 +142,58 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     };
     if (!m_optimal)
         return estimate(hNode - 1, hNode + 1);
-    const int capped = estimate(std::max(hNode - 1, wanted), wanted + 1);
+    // Exact one below wanted too when asked: the support charge can lift
+    // such a child to the value being expanded.
+    const int capped = estimate(std::max(hNode - 1, exactBelow ? wanted - 1 : wanted), wanted + 1);
     if (capped <= wanted || nextKnown)
         return capped;
     return estimate(wanted + 1, std::min(hNode + 1, wanted + 2));
+}
+
+CubeLayout Search::LayoutOf(const Groups &groups, const PackedState &state)
+{
+    CubeLayout cubes;
+    cubes.Rows = groups.Rows;
+    cubes.Cols = groups.Cols;
+    cubes.Occupied = state.Occupied;
+    return cubes;
+}
+
+CubeLayout Search::ChildLayout(const Groups &groups, const PackedState &state, int colour, Move move)
+{
+    CubeLayout cubes = LayoutOf(groups, state);
+    const int fromRow = move.From / RegionCols;
+    const int fromCol = move.From % RegionCols;
+    auto &rows = cubes.Rows[static_cast<std::size_t>(colour)];
+    auto &cols = cubes.Cols[static_cast<std::size_t>(colour)];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] == fromRow && cols[i] == fromCol) {
+            rows[i] = move.To / RegionCols;
+            cols[i] = move.To % RegionCols;
+            break;
+        }
+    }
+    cubes.Occupied[move.From >> 6] &= ~(std::uint64_t{1} << (move.From & 63));
+    cubes.Occupied[move.To >> 6] |= std::uint64_t{1} << (move.To & 63);
+    return cubes;
+}
+
+// The child's support charge, with the moved colour's plan as far as its
+// joint extra.
+int Search::SupportChargeOf(const CubeLayout &child, int colour, const Heuristic::AxisSummary &rows,
+                            const Heuristic::AxisSummary &cols, int childSum, int childH)
+{
+    const int extra = childH - childSum;
+    if (extra >= JointCap)
+        return 0;
+    PlanColours(extra + 1);
+    if (m_moved.Levels <= extra)
+        m_heuristic.ExtendPlan(rows, cols, m_moved, extra);
+    m_planOf[colour] = &m_moved;
+    const int charge = m_heuristic.ChargeOf(m_planOf.data(), m_colourCount, extra, child,
+                                            m_childWitness == NoWitness ? nullptr : &m_childWitness);
+    m_planOf[colour] = &m_plans[colour];
+    return charge;
 }
 
 // The least extra with which the colours other than this one can lie apart,
@@ -258,12 +309,17 @@ Search::Step Search::Expand()
     ++m_expanded;
 
     const int g = m_store.Cost(node);
-    const Position pos(m_store.State(node));
+    const PackedState state = m_store.State(node);
+    const Position pos(state);
     const Groups groups = GroupsOf(pos);
     const int sum = SummariseColours(groups);
     const int hNode = m_store.Estimate(node);
     FindWitness(node, hNode, sum);
     int nextRank = std::numeric_limits<int>::max();
+    // Two or more above the node's own estimate, the node has come up at
+    // the value before, and every child one below this value was settled
+    // then, charge and all.
+    const bool comeBack = entry.Priority >= g + hNode + 2;
 
     std::array<Move, MaxMoves> moves{};
     const int count = g < MaxCost ? pos.LegalMoves(moves) : 0;
@@ -287,11 +343,25 @@ Search::Step Search::Expand()
         if (m_optimal && nextRank <= entry.Priority + 1 && childSum > wanted)
             continue; // waits for a later value, which the parent already knows it has
         const int childH = EstimateChild(colour, rows, cols, childSum, hNode, wanted,
-                                         nextRank <= entry.Priority + 1);
-        const int rank = g + 1 + m_weight * childH;
+                                         nextRank <= entry.Priority + 1, !comeBack);
+        // The support charge lifts a child by one at most, so it matters
+        // for children at the value being expanded and, the first time the
+        // node comes up, for those one below it.
+        const bool mayCharge =
+            m_optimal && childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack));
+        const int charged =
+            mayCharge ? childH + SupportChargeOf(ChildLayout(groups, state, colour, moves[m]), colour, rows, cols,
+                                                 childSum, childH)
+                      : childH;
+        const int rank = g + 1 + m_weight * charged;
         if (m_optimal && rank != entry.Priority) {
-            if (rank > entry.Priority)
+            if (rank > entry.Priority && charged > childH && childH == wanted) {
+                // Stored now at its later value, so that coming back for
+                // the next value need not work out its charge again.
+                Record(pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank);
+            } else if (rank > entry.Priority) {
                 nextRank = std::min(nextRank, rank);
+            }
             continue; // generated at an earlier value, or waits for a later one
         }
         if (!m_optimal && rank > entry.Priority + 1) {

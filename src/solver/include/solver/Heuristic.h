@@ -6,6 +6,7 @@
 
 #include "solver/JointSearch.h"
 #include "solver/Region.h"
+#include "solver/SupportCharge.h"
 
 #include <algorithm>
 #include <array>
@@ -81,6 +82,13 @@ public:
     // without the single group, so a set that fails here fails there too.
     bool FitApart(const ColourPlan *const *plans, int colours, int budget) const;
 
+    // The support charge (see SupportCharge.h) of an estimate whose joint
+    // extra is `extra`: one when every choice of runs that Combine accepts
+    // at that extra carries it, tried first on `found` (one such choice)
+    // when there is one; none at the cap, which stays.
+    int ChargeOf(const ColourPlan *const *plans, int colours, int extra, const CubeLayout &cubes,
+                 const Witness *found);
+
     // How much more than the colour's cheapest it costs to bring the colour's
     // cubes, summarised by these rows and columns, into this run; more than
     // MaxExtra comes back as Unlisted.
@@ -111,6 +119,7 @@ private:
     // Cheapest assignment costs, plus one (0: not yet known).
     std::vector<std::uint8_t> m_assignmentCosts;
     JointSearch m_joint;
+    SupportCharge m_support;
 };
 
 // In the header: the search asks it of most children.

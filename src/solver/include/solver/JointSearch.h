@@ -41,6 +41,15 @@ struct ColourPlan {
 // Combine found, by colour.
 using Witness = std::array<std::uint16_t, 5>;
 
+// A test of a complete choice of runs, one per colour.
+class RunFilter {
+public:
+    virtual bool Accepts(const Witness &runs) const = 0;
+
+protected:
+    ~RunFilter() = default;
+};
+
 // Runs are numbered row by row for the horizontal ones, then column by
 // column for the vertical ones, each line's from its first start on.
 class JointSearch {
@@ -50,6 +59,9 @@ public:
     // See Heuristic::Combine and Heuristic::FitApart.
     int Combine(const ColourPlan *const *plans, int colours, int lowest, int highest, Witness *witness) const;
     bool FitApart(const ColourPlan *const *plans, int colours, int budget) const;
+    // Whether some choice that Combine would accept within the budget also
+    // passes the filter.
+    bool AnyAccepted(const ColourPlan *const *plans, int colours, int budget, const RunFilter &filter) const;
 
 private:
     // The groups that placed runs form, each as the runs that touch it.
@@ -61,10 +73,20 @@ private:
     static std::array<const ColourPlan *, 5> FewestFirst(const ColourPlan *const *plans, int colours, int budget);
     bool ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked, int budget) const;
     Groups Join(const Groups &groups, int run) const;
+    // A filter on complete choices, with what maps the search's order of
+    // colours back to the caller's.
+    struct Filtered {
+        const RunFilter *Filter = nullptr;
+        const ColourPlan *const *Plans = nullptr;
+        const ColourPlan *const *Order = nullptr;
+        int Colours = 0;
+        bool Accepts(const std::array<int, 5> &chosen) const;
+    };
     bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
-                   const Groups &groups, int budget, std::array<int, 5> &chosen) const;
+                   const Groups &groups, int budget, std::array<int, 5> &chosen,
+                   const Filtered *filtered = nullptr) const;
     static bool PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups, int budget,
-                          std::array<int, 5> &chosen);
+                          std::array<int, 5> &chosen, const Filtered *filtered);
     static bool CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
                                const Groups &groups, int budget);
 

@@ -95,9 +95,13 @@ private:
     int SummariseColours(const Groups &groups);
     void PlanColours(int levels);
     int EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
-                      int childSum, int hNode, int wanted, bool nextKnown);
+                      int childSum, int hNode, int wanted, bool nextKnown, bool exactBelow);
     void FindWitness(std::uint32_t node, int hNode, int sum);
     int LeastApart(int colour, int upTo);
+    static CubeLayout LayoutOf(const Groups &groups, const PackedState &state);
+    static CubeLayout ChildLayout(const Groups &groups, const PackedState &state, int colour, Move move);
+    int SupportChargeOf(const CubeLayout &child, int colour, const Heuristic::AxisSummary &rows,
+                        const Heuristic::AxisSummary &cols, int childSum, int childH);
     void Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
     void StoreRecorded();
     void Store(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move, int g, int h,

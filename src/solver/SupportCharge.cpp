@@ -1,0 +1,274 @@
+// A cheapest way of one cube moves each axis it must change once when that
+// axis is two or more places off, and twice, through any place two or more
+// from both ends, when it is one off; the per-cube count charges exactly
+// those jumps. The charge looks only at such ways, so it holds for a set of
+// runs only when the runs cannot be reached within the count at all.
+#include "solver/SupportCharge.h"
+
+#include "solver/Heuristic.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace talvo::solver {
+
+namespace {
+
+constexpr std::size_t FillSlots = 4096;
+constexpr int None = 1000;
+
+// How many places each subset of a run's five holds; std::popcount is a
+// library call on baseline x86-64.
+struct SubsetSizes {
+    std::array<std::uint8_t, 32> Value{};
+    constexpr SubsetSizes()
+    {
+        for (std::size_t s = 1; s < Value.size(); ++s)
+            Value[s] = static_cast<std::uint8_t>(Value[s & (s - 1)] + 1);
+    }
+};
+constexpr SubsetSizes SubsetSize{};
+
+void Add(CellSet &cells, int cell)
+{
+    cells[static_cast<std::size_t>(cell >> 6)] |= std::uint64_t{1} << (cell & 63);
+}
+
+bool Has(const CellSet &cells, int cell)
+{
+    return (cells[static_cast<std::size_t>(cell >> 6)] >> (cell & 63)) & 1U;
+}
+
+// The places along one axis where a cheapest way from `from` to `to`
+// stands at some time, as bits.
+std::uint32_t AxisStages(int from, int to, int size)
+{
+    std::uint32_t stages = (std::uint32_t{1} << from) | (std::uint32_t{1} << to);
+    if (from - to == 1 || to - from == 1) {
+        for (int x = 0; x < size; ++x)
+            if (std::abs(x - from) >= 2 && std::abs(x - to) >= 2)
+                stages |= std::uint32_t{1} << x;
+    }
+    return stages;
+}
+
+// Which ends of `to` along one axis a cheapest way arrives from: bit 0 from
+// the lower coordinates, bit 1 from the higher.
+unsigned AxisArrivals(int from, int to, int size)
+{
+    const int d = from - to;
+    if (d == 0)
+        return 0;
+    if (d <= -2)
+        return 1;
+    if (d >= 2)
+        return 2;
+    // One off: through a place two or more from both ends, on either side
+    // where the region has one.
+    unsigned sides = 0;
+    if (std::min(from, to) - 2 >= 0)
+        sides |= 1;
+    if (std::max(from, to) + 2 < size)
+        sides |= 2;
+    return sides;
+}
+
+} // namespace
+
+SupportCharge::SupportCharge(int runLength)
+    : m_runLength(runLength)
+    , m_horizontalRuns(RegionRows * (RegionCols - runLength + 1))
+    , m_colStarts(RegionCols - runLength + 1)
+    , m_rowStarts(RegionRows - runLength + 1)
+    , m_fills(FillSlots)
+{
+    // Numbered as the joint search numbers its runs: the horizontal ones row
+    // by row, then the vertical ones column by column.
+    const auto addRun = [this](int row, int col, int dr, int dc) {
+        CellSet cells{};
+        std::array<std::array<int, 4>, 5> beside{};
+        for (int k = 0; k < m_runLength; ++k) {
+            const int r = row + dr * k;
+            const int c = col + dc * k;
+            Add(cells, r * RegionCols + c);
+            beside[k] = {r > 0 ? (r - 1) * RegionCols + c : -1, r + 1 < RegionRows ? (r + 1) * RegionCols + c : -1,
+                         c > 0 ? r * RegionCols + c - 1 : -1, c + 1 < RegionCols ? r * RegionCols + c + 1 : -1};
+        }
+        m_runCells.push_back(cells);
+        m_beside.push_back(beside);
+    };
+    for (int row = 0; row < RegionRows; ++row)
+        for (int col = 0; col + m_runLength <= RegionCols; ++col)
+            addRun(row, col, 0, 1);
+    for (int col = 0; col < RegionCols; ++col)
+        for (int row = 0; row + m_runLength <= RegionRows; ++row)
+            addRun(row, col, 1, 0);
+}
+
+int SupportCharge::Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const
+{
+    // Cube k takes a place of those left, over the subsets of places taken.
+    std::array<int, 32> best{};
+    best.fill(None);
+    best[0] = 0;
+    const int full = (1 << m_runLength) - 1;
+    for (int used = 0; used < full; ++used) {
+        const int sofar = best[static_cast<std::size_t>(used)];
+        if (sofar == None)
+            continue;
+        const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
+        for (int place = 0; place < m_runLength; ++place) {
+            const int pair = cube * 5 + place;
+            if (((used >> place) & 1) || !((allowed >> pair) & 1U))
+                continue;
+            int &to = best[static_cast<std::size_t>(used | (1 << place))];
+            to = std::min(to, sofar + cost[static_cast<std::size_t>(pair)]);
+        }
+    }
+    return best[static_cast<std::size_t>(full)];
+}
+
+std::uint32_t SupportCharge::CheapestPairs(const std::array<std::uint8_t, 25> &cost, std::uint8_t &best) const
+{
+    // From the front, cubes 0 .. k - 1 on the places of `used`; from the
+    // back, the other cubes on the other places. A pair lies on a cheapest
+    // order when some split around it adds up to the cheapest total.
+    const int full = (1 << m_runLength) - 1;
+    std::array<int, 32> front{};
+    std::array<int, 32> back{};
+    front.fill(None);
+    back.fill(None);
+    front[0] = 0;
+    back[static_cast<std::size_t>(full)] = 0;
+    for (int used = 0; used < full; ++used) {
+        if (front[static_cast<std::size_t>(used)] == None)
+            continue;
+        const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
+        for (int place = 0; place < m_runLength; ++place)
+            if (!((used >> place) & 1)) {
+                int &to = front[static_cast<std::size_t>(used | (1 << place))];
+                to = std::min(to, front[static_cast<std::size_t>(used)] + cost[static_cast<std::size_t>(cube * 5 + place)]);
+            }
+    }
+    for (int used = full - 1; used >= 0; --used) {
+        const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
+        for (int place = 0; place < m_runLength; ++place)
+            if (!((used >> place) & 1))
+                back[static_cast<std::size_t>(used)] =
+                    std::min(back[static_cast<std::size_t>(used)],
+                             cost[static_cast<std::size_t>(cube * 5 + place)] + back[static_cast<std::size_t>(used | (1 << place))]);
+    }
+    best = static_cast<std::uint8_t>(front[static_cast<std::size_t>(full)]);
+    std::uint32_t pairs = 0;
+    for (int used = 0; used < full; ++used) {
+        const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
+        for (int place = 0; place < m_runLength; ++place)
+            if (!((used >> place) & 1) &&
+                front[static_cast<std::size_t>(used)] + cost[static_cast<std::size_t>(cube * 5 + place)] +
+                        back[static_cast<std::size_t>(used | (1 << place))] ==
+                    best)
+                pairs |= std::uint32_t{1} << (cube * 5 + place);
+    }
+    return pairs;
+}
+
+void SupportCharge::Work(const std::array<int, 5> &rows, const std::array<int, 5> &cols, int run, Fill &fill) const
+{
+    const bool horizontal = run < m_horizontalRuns;
+    const int index = horizontal ? run : run - m_horizontalRuns;
+    const int line = horizontal ? index / m_colStarts : index / m_rowStarts;
+    const int start = horizontal ? index % m_colStarts : index % m_rowStarts;
+    std::array<int, 5> placeRow{};
+    std::array<int, 5> placeCol{};
+    for (int p = 0; p < m_runLength; ++p) {
+        placeRow[p] = horizontal ? line : start + p;
+        placeCol[p] = horizontal ? start + p : line;
+    }
+    for (int i = 0; i < m_runLength; ++i)
+        for (int p = 0; p < m_runLength; ++p)
+            fill.Cost[static_cast<std::size_t>(i * 5 + p)] =
+                static_cast<std::uint8_t>(StepCost(rows[i] - placeRow[p]) + StepCost(cols[i] - placeCol[p]));
+    fill.Cheapest = CheapestPairs(fill.Cost, fill.Best);
+    fill.Stops = CellSet{};
+    for (std::uint32_t pairs = fill.Cheapest; pairs != 0; pairs &= pairs - 1) {
+        const int pair = std::countr_zero(pairs);
+        const int i = pair / 5;
+        const int p = pair % 5;
+        const std::uint32_t stageCols = AxisStages(cols[i], placeCol[p], RegionCols);
+        for (std::uint32_t stageRows = AxisStages(rows[i], placeRow[p], RegionRows); stageRows != 0;
+             stageRows &= stageRows - 1) {
+            const int r = std::countr_zero(stageRows);
+            for (std::uint32_t left = stageCols; left != 0; left &= left - 1) {
+                const int c = std::countr_zero(left);
+                if ((r != rows[i] || c != cols[i]) && (r != placeRow[p] || c != placeCol[p]))
+                    Add(fill.Stops, r * RegionCols + c);
+            }
+        }
+        const unsigned vertical = AxisArrivals(rows[i], placeRow[p], RegionRows);
+        const unsigned across = AxisArrivals(cols[i], placeCol[p], RegionCols);
+        fill.Sides[static_cast<std::size_t>(i * 5 + p)] = static_cast<std::uint8_t>(vertical | (across << 2));
+    }
+}
+
+const SupportCharge::Fill &SupportCharge::FillOf(const std::array<int, 5> &rows, const std::array<int, 5> &cols,
+                                                 int run)
+{
+    // The cubes' cells in any order name them: the order only renumbers
+    // the cubes, and the charge asks whether some order escapes it.
+    std::array<int, 5> cells{};
+    for (int i = 0; i < m_runLength; ++i)
+        cells[i] = rows[i] * RegionCols + cols[i];
+    std::uint64_t key = static_cast<std::uint64_t>(run);
+    for (int i = 0; i < m_runLength; ++i)
+        key = key << 8 | static_cast<std::uint64_t>(cells[i]);
+    const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ULL;
+    Fill &fill = m_fills[static_cast<std::size_t>(mixed >> 52) % FillSlots];
+    if (fill.Key != key) {
+        Work(rows, cols, run, fill);
+        fill.Key = key;
+    }
+    return fill;
+}
+
+bool SupportCharge::Charges(const CubeLayout &cubes, const Witness &runs, int colours)
+{
+    // Copies: two colours' fills may share a slot.
+    std::array<Fill, 5> fills;
+    CellSet supported = cubes.Occupied;
+    for (int c = 0; c < colours; ++c) {
+        const int run = runs[static_cast<std::size_t>(c)];
+        const Fill &fill = fills[static_cast<std::size_t>(c)] =
+            FillOf(cubes.Rows[static_cast<std::size_t>(c)], cubes.Cols[static_cast<std::size_t>(c)], run);
+        const CellSet &cells = m_runCells[static_cast<std::size_t>(run)];
+        for (std::size_t w = 0; w < supported.size(); ++w)
+            supported[w] |= cells[w] | fill.Stops[w];
+    }
+    for (int c = 0; c < colours; ++c)
+        if (ColourCharged(fills[static_cast<std::size_t>(c)], runs[static_cast<std::size_t>(c)], supported))
+            return true;
+    return false;
+}
+
+// A colour charges when no cheapest order of it avoids every cube that
+// would arrive with nothing beside it.
+bool SupportCharge::ColourCharged(const Fill &fill, int run, const CellSet &supported) const
+{
+    const auto &beside = m_beside[static_cast<std::size_t>(run)];
+    std::uint32_t clear = fill.Cheapest;
+    for (std::uint32_t pairs = fill.Cheapest; pairs != 0; pairs &= pairs - 1) {
+        const int pair = std::countr_zero(pairs);
+        if (fill.Cost[static_cast<std::size_t>(pair)] == 0)
+            continue;
+        bool held = false;
+        for (unsigned sides = fill.Sides[static_cast<std::size_t>(pair)]; sides != 0 && !held; sides &= sides - 1) {
+            const int cell = beside[static_cast<std::size_t>(pair % 5)][static_cast<std::size_t>(std::countr_zero(sides))];
+            held = cell >= 0 && Has(supported, cell);
+        }
+        if (!held)
+            clear &= ~(std::uint32_t{1} << pair);
+    }
+    return clear != fill.Cheapest && Cheapest(fill.Cost, clear) != fill.Best;
+}
+
+} // namespace talvo::solver
