@@ -128,22 +128,25 @@ int Heuristic::ChargeOf(const ColourPlan *const *plans, int colours, int extra, 
                         const Witness *found)
 {
     if (extra >= JointCap)
-        return 0;
-    if (found != nullptr && !m_support.Charges(cubes, *found, colours))
+        return 0; // the estimate is capped there, and the cap stays
+    const SupportCharge::Keys keys = m_support.KeysOf(cubes, colours);
+    if (found != nullptr && !m_support.Charges(cubes, keys, *found, colours))
         return 0;
     struct Uncharged final : RunFilter {
-        Uncharged(SupportCharge &support, const CubeLayout &cubes, int colours)
+        Uncharged(SupportCharge &support, const CubeLayout &cubes, const SupportCharge::Keys &keys, int colours)
             : Support(support)
             , Cubes(cubes)
+            , CubeKeys(keys)
             , Colours(colours)
         {
         }
-        bool Accepts(const Witness &runs) const override { return !Support.Charges(Cubes, runs, Colours); }
+        bool Accepts(const Witness &runs) const override { return !Support.Charges(Cubes, CubeKeys, runs, Colours); }
         SupportCharge &Support;
         const CubeLayout &Cubes;
+        const SupportCharge::Keys &CubeKeys;
         int Colours;
     };
-    return m_joint.AnyAccepted(plans, colours, extra, Uncharged(m_support, cubes, colours)) ? 0 : 1;
+    return m_joint.AnyAccepted(plans, colours, extra, Uncharged(m_support, cubes, keys, colours)) ? 0 : 1;
 }
 
 Heuristic::Coordinates Heuristic::Sorted(const int *values) const

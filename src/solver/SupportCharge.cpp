@@ -15,7 +15,7 @@ namespace talvo::solver {
 
 namespace {
 
-constexpr std::size_t FillSlots = 4096;
+constexpr std::size_t FillSlots = 4096; // per colour
 constexpr int None = 1000;
 
 // How many places each subset of a run's five holds; std::popcount is a
@@ -81,7 +81,6 @@ SupportCharge::SupportCharge(int runLength)
     , m_horizontalRuns(RegionRows * (RegionCols - runLength + 1))
     , m_colStarts(RegionCols - runLength + 1)
     , m_rowStarts(RegionRows - runLength + 1)
-    , m_fills(FillSlots)
 {
     // Numbered as the joint search numbers its runs: the horizontal ones row
     // by row, then the vertical ones column by column.
@@ -209,21 +208,45 @@ void SupportCharge::Work(const std::array<int, 5> &rows, const std::array<int, 5
         const unsigned across = AxisArrivals(cols[i], placeCol[p], RegionCols);
         fill.Sides[static_cast<std::size_t>(i * 5 + p)] = static_cast<std::uint8_t>(vertical | (across << 2));
     }
+    // With only what the colour itself brings, its run, its cubes and
+    // their stops, as support: any set of runs holding this one supports
+    // at least as much, so only pairs stranded here can be stranded there,
+    // and a colour that is clear here is clear there.
+    CellSet own = fill.Stops;
+    const CellSet &cells = m_runCells[static_cast<std::size_t>(run)];
+    for (std::size_t w = 0; w < own.size(); ++w)
+        own[w] |= cells[w];
+    std::uint32_t moving = 0;
+    for (int i = 0; i < m_runLength; ++i) {
+        Add(own, rows[i] * RegionCols + cols[i]);
+        for (int p = 0; p < m_runLength; ++p)
+            if (fill.Cost[static_cast<std::size_t>(i * 5 + p)] != 0)
+                moving |= std::uint32_t{1} << (i * 5 + p);
+    }
+    fill.Risky = Stranded(fill, run, own, fill.Cheapest & moving);
+    if (!Blocked(fill, fill.Risky))
+        fill.Risky = 0;
 }
 
-const SupportCharge::Fill &SupportCharge::FillOf(const std::array<int, 5> &rows, const std::array<int, 5> &cols,
-                                                 int run)
+std::uint64_t SupportCharge::CubesKey(const std::array<int, 5> &rows, const std::array<int, 5> &cols) const
 {
-    // The cubes' cells in any order name them: the order only renumbers
-    // the cubes, and the charge asks whether some order escapes it.
-    std::array<int, 5> cells{};
+    // The cubes' cells in the layout's order: another order of the same
+    // cubes only makes another entry.
+    std::uint64_t key = 0;
     for (int i = 0; i < m_runLength; ++i)
-        cells[i] = rows[i] * RegionCols + cols[i];
-    std::uint64_t key = static_cast<std::uint64_t>(run);
-    for (int i = 0; i < m_runLength; ++i)
-        key = key << 8 | static_cast<std::uint64_t>(cells[i]);
+        key = key << 8 | static_cast<std::uint64_t>(rows[i] * RegionCols + cols[i]);
+    return key;
+}
+
+const SupportCharge::Fill &SupportCharge::FillOf(int colour, std::uint64_t cubesKey, const std::array<int, 5> &rows,
+                                                 const std::array<int, 5> &cols, int run)
+{
+    const std::uint64_t key = cubesKey | static_cast<std::uint64_t>(run) << 40;
     const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ULL;
-    Fill &fill = m_fills[static_cast<std::size_t>(mixed >> 52) % FillSlots];
+    std::vector<Fill> &fills = m_fills[static_cast<std::size_t>(colour)];
+    if (fills.empty())
+        fills.resize(FillSlots);
+    Fill &fill = fills[static_cast<std::size_t>(mixed >> 52) % FillSlots];
     if (fill.Key != key) {
         Work(rows, cols, run, fill);
         fill.Key = key;
@@ -231,44 +254,66 @@ const SupportCharge::Fill &SupportCharge::FillOf(const std::array<int, 5> &rows,
     return fill;
 }
 
-bool SupportCharge::Charges(const CubeLayout &cubes, const Witness &runs, int colours)
+SupportCharge::Keys SupportCharge::KeysOf(const CubeLayout &cubes, int colours) const
 {
-    // Copies: two colours' fills may share a slot.
-    std::array<Fill, 5> fills;
+    Keys keys{};
+    for (int c = 0; c < colours; ++c)
+        keys[static_cast<std::size_t>(c)] =
+            CubesKey(cubes.Rows[static_cast<std::size_t>(c)], cubes.Cols[static_cast<std::size_t>(c)]);
+    return keys;
+}
+
+bool SupportCharge::Charges(const CubeLayout &cubes, const Keys &keys, const Witness &runs, int colours)
+{
+    // Each colour has a table of its own, so the fills stay put meanwhile.
+    std::array<const Fill *, 5> fills{};
+    bool mayCharge = false;
+    for (int c = 0; c < colours; ++c) {
+        const auto colour = static_cast<std::size_t>(c);
+        fills[colour] = &FillOf(c, keys[colour], cubes.Rows[colour], cubes.Cols[colour], runs[colour]);
+        mayCharge = mayCharge || fills[colour]->Risky != 0;
+    }
+    if (!mayCharge)
+        return false;
     CellSet supported = cubes.Occupied;
     for (int c = 0; c < colours; ++c) {
         const int run = runs[static_cast<std::size_t>(c)];
-        const Fill &fill = fills[static_cast<std::size_t>(c)] =
-            FillOf(cubes.Rows[static_cast<std::size_t>(c)], cubes.Cols[static_cast<std::size_t>(c)], run);
+        const Fill &fill = *fills[static_cast<std::size_t>(c)];
         const CellSet &cells = m_runCells[static_cast<std::size_t>(run)];
         for (std::size_t w = 0; w < supported.size(); ++w)
             supported[w] |= cells[w] | fill.Stops[w];
     }
-    for (int c = 0; c < colours; ++c)
-        if (ColourCharged(fills[static_cast<std::size_t>(c)], runs[static_cast<std::size_t>(c)], supported))
+    for (int c = 0; c < colours; ++c) {
+        const Fill &fill = *fills[static_cast<std::size_t>(c)];
+        if (fill.Risky != 0 && Blocked(fill, Stranded(fill, runs[static_cast<std::size_t>(c)], supported, fill.Risky)))
             return true;
+    }
     return false;
 }
 
-// A colour charges when no cheapest order of it avoids every cube that
-// would arrive with nothing beside it.
-bool SupportCharge::ColourCharged(const Fill &fill, int run, const CellSet &supported) const
+// Of these pairs, those whose cube would arrive with none of the sides
+// its cheapest ways come from supported.
+std::uint32_t SupportCharge::Stranded(const Fill &fill, int run, const CellSet &supported, std::uint32_t pairs) const
 {
     const auto &beside = m_beside[static_cast<std::size_t>(run)];
-    std::uint32_t clear = fill.Cheapest;
-    for (std::uint32_t pairs = fill.Cheapest; pairs != 0; pairs &= pairs - 1) {
+    std::uint32_t stranded = 0;
+    for (; pairs != 0; pairs &= pairs - 1) {
         const int pair = std::countr_zero(pairs);
-        if (fill.Cost[static_cast<std::size_t>(pair)] == 0)
-            continue;
         bool held = false;
         for (unsigned sides = fill.Sides[static_cast<std::size_t>(pair)]; sides != 0 && !held; sides &= sides - 1) {
             const int cell = beside[static_cast<std::size_t>(pair % 5)][static_cast<std::size_t>(std::countr_zero(sides))];
             held = cell >= 0 && Has(supported, cell);
         }
         if (!held)
-            clear &= ~(std::uint32_t{1} << pair);
+            stranded |= std::uint32_t{1} << pair;
     }
-    return clear != fill.Cheapest && Cheapest(fill.Cost, clear) != fill.Best;
+    return stranded;
+}
+
+// A colour charges when no cheapest order of it avoids every stranded pair.
+bool SupportCharge::Blocked(const Fill &fill, std::uint32_t stranded) const
+{
+    return stranded != 0 && Cheapest(fill.Cost, fill.Cheapest & ~stranded) != fill.Best;
 }
 
 } // namespace talvo::solver

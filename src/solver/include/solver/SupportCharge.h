@@ -37,7 +37,11 @@ public:
     // Whether the charge holds for one run per colour (numbered as the
     // joint search numbers them). Not const: what it learns of one
     // colour's cubes and one run is kept for the next set of runs.
-    bool Charges(const CubeLayout &cubes, const Witness &runs, int colours);
+    // What names each colour's cubes in the table of what is known of
+    // them, worked out once per layout.
+    using Keys = std::array<std::uint64_t, 5>;
+    Keys KeysOf(const CubeLayout &cubes, int colours) const;
+    bool Charges(const CubeLayout &cubes, const Keys &keys, const Witness &runs, int colours);
 
 private:
     // What one colour's cubes and one run need: every cube's cost for
@@ -48,14 +52,20 @@ private:
         CellSet Stops{};
         std::uint32_t Cheapest = 0; // bit cube * 5 + place
         std::uint8_t Best = 0;
+        // The pairs stranded with only the colour's own support, or none
+        // when those leave a cheapest order clear.
+        std::uint32_t Risky = 0;
         std::array<std::uint8_t, 25> Cost{};
         std::array<std::uint8_t, 25> Sides{}; // bit 0 up, 1 down, 2 left, 3 right
     };
-    const Fill &FillOf(const std::array<int, 5> &rows, const std::array<int, 5> &cols, int run);
+    std::uint64_t CubesKey(const std::array<int, 5> &rows, const std::array<int, 5> &cols) const;
+    const Fill &FillOf(int colour, std::uint64_t cubesKey, const std::array<int, 5> &rows,
+                       const std::array<int, 5> &cols, int run);
     void Work(const std::array<int, 5> &rows, const std::array<int, 5> &cols, int run, Fill &fill) const;
     // The least total over one-to-one orders, using only the pairs in `allowed`.
     int Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const;
-    bool ColourCharged(const Fill &fill, int run, const CellSet &supported) const;
+    std::uint32_t Stranded(const Fill &fill, int run, const CellSet &supported, std::uint32_t pairs) const;
+    bool Blocked(const Fill &fill, std::uint32_t stranded) const;
     // The least total over all orders, and the pairs (bit cube * 5 +
     // place) that some order of that total uses.
     std::uint32_t CheapestPairs(const std::array<std::uint8_t, 25> &cost, std::uint8_t &best) const;
@@ -67,8 +77,8 @@ private:
     std::vector<CellSet> m_runCells;
     // [run][place][side]: the cell beside that place on that side, or -1.
     std::vector<std::array<std::array<int, 4>, 5>> m_beside;
-    // Keyed by the cubes' cells and the run.
-    std::vector<Fill> m_fills;
+    // By colour, keyed by the cubes' cells and the run; filled on first use.
+    std::array<std::vector<Fill>, 5> m_fills;
 };
 
 } // namespace talvo::solver
