@@ -150,6 +150,15 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     return estimate(wanted + 1, std::min(hNode + 1, wanted + 2));
 }
 
+bool Search::KnownAsCheaply(const PackedState &child, int g) const
+{
+    const std::uint64_t hash = HashOf(child);
+    if (m_shard.Of(hash) != m_shard.Index)
+        return false; // another shard's to tell
+    const std::uint32_t found = m_store.Find(child, hash);
+    return found != NoNode && m_store.Cost(found) <= g;
+}
+
 CubeLayout Search::LayoutOf(const Groups &groups, const PackedState &state)
 {
     CubeLayout cubes;
@@ -349,6 +358,8 @@ Search::Step Search::Expand()
         // node comes up, for those one below it.
         const bool mayCharge =
             m_optimal && childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack));
+        if (mayCharge && KnownAsCheaply(pos.Apply(cube, moves[m].To), g + 1))
+            continue; // storing it would change nothing, whatever its charge
         const int charged =
             mayCharge ? childH + SupportChargeOf(ChildLayout(groups, state, colour, moves[m]), colour, rows, cols,
                                                  childSum, childH)

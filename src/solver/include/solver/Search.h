@@ -98,6 +98,8 @@ private:
                       int childSum, int hNode, int wanted, bool nextKnown, bool exactBelow);
     void FindWitness(std::uint32_t node, int hNode, int sum);
     int LeastApart(int colour, int upTo);
+    // Whether the store already holds this state at no greater cost.
+    bool KnownAsCheaply(const PackedState &child, int g) const;
     static CubeLayout LayoutOf(const Groups &groups, const PackedState &state);
     static CubeLayout ChildLayout(const Groups &groups, const PackedState &state, int colour, Move move);
     int SupportChargeOf(const CubeLayout &child, int colour, const Heuristic::AxisSummary &rows,
