@@ -6,6 +6,8 @@
 // sum: a minimum of consistent estimates stays consistent.
 #include "solver/Heuristic.h"
 
+#include "solver/SubsetSize.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -26,18 +28,6 @@ struct Binomials {
     }
 };
 constexpr Binomials Binomial{};
-
-// How many places each subset of a run's five holds; std::popcount is a
-// library call on baseline x86-64.
-struct SubsetSizes {
-    std::array<std::uint8_t, 32> Value{};
-    constexpr SubsetSizes()
-    {
-        for (std::size_t s = 1; s < Value.size(); ++s)
-            Value[s] = static_cast<std::uint8_t>(Value[s & (s - 1)] + 1);
-    }
-};
-constexpr SubsetSizes SubsetSize{};
 
 } // namespace
 

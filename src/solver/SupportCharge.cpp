@@ -6,6 +6,7 @@
 #include "solver/SupportCharge.h"
 
 #include "solver/Heuristic.h"
+#include "solver/SubsetSize.h"
 
 #include <algorithm>
 #include <bit>
@@ -17,18 +18,6 @@ namespace {
 
 constexpr std::size_t FillSlots = 4096; // per colour
 constexpr int None = 1000;
-
-// How many places each subset of a run's five holds; std::popcount is a
-// library call on baseline x86-64.
-struct SubsetSizes {
-    std::array<std::uint8_t, 32> Value{};
-    constexpr SubsetSizes()
-    {
-        for (std::size_t s = 1; s < Value.size(); ++s)
-            Value[s] = static_cast<std::uint8_t>(Value[s & (s - 1)] + 1);
-    }
-};
-constexpr SubsetSizes SubsetSize{};
 
 void Add(CellSet &cells, int cell)
 {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "game/Game.h"
+#include "solver/Heuristic.h"
 #include "solver/Move.h"
+#include "solver/Position.h"
 #include "solver/Region.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
@@ -72,6 +75,23 @@ inline bool SameMoves(std::vector<Move> a, std::vector<Move> b)
     std::sort(a.begin(), a.end(), order);
     std::sort(b.begin(), b.end(), order);
     return a == b;
+}
+
+// Each colour's plan for this position, as the search builds it.
+inline std::array<ColourPlan, 5> PlansOf(Heuristic &heuristic, const Position &pos, int colours)
+{
+    std::array<std::array<int, 5>, 5> rows{};
+    std::array<std::array<int, 5>, 5> cols{};
+    std::array<int, 5> count{};
+    for (int k = 0; k < pos.CubeCount(); ++k) {
+        const int c = pos.ColourOf(k);
+        rows[c][count[c]] = pos.RowOf(k);
+        cols[c][count[c]++] = pos.ColOf(k);
+    }
+    std::array<ColourPlan, 5> plans{};
+    for (int c = 0; c < colours; ++c)
+        heuristic.Plan(rows[c].data(), cols[c].data(), plans[c]);
+    return plans;
 }
 
 } // namespace talvo::solver::test

@@ -17,22 +17,6 @@
 namespace talvo::solver::test {
 namespace {
 
-std::array<ColourPlan, 5> PlansOf(Heuristic &heuristic, const Position &pos, int colours)
-{
-    std::array<std::array<int, 5>, 5> rows{};
-    std::array<std::array<int, 5>, 5> cols{};
-    std::array<int, 5> count{};
-    for (int k = 0; k < pos.CubeCount(); ++k) {
-        const int c = pos.ColourOf(k);
-        rows[c][count[c]] = pos.CellOf(k) / RegionCols;
-        cols[c][count[c]++] = pos.CellOf(k) % RegionCols;
-    }
-    std::array<ColourPlan, 5> plans{};
-    for (int c = 0; c < colours; ++c)
-        heuristic.Plan(rows[c].data(), cols[c].data(), plans[c]);
-    return plans;
-}
-
 // The estimate in full, and with the range a neighbour's estimate allows.
 int Estimate(Heuristic &heuristic, const Position &pos, int colours, int lowest = 0, int highest = 1000)
 {

@@ -24,22 +24,6 @@
 namespace talvo::solver::test {
 namespace {
 
-std::array<ColourPlan, 5> PlansOf(Heuristic &heuristic, const Position &pos, int colours)
-{
-    std::array<std::array<int, 5>, 5> rows{};
-    std::array<std::array<int, 5>, 5> cols{};
-    std::array<int, 5> count{};
-    for (int k = 0; k < pos.CubeCount(); ++k) {
-        const int c = pos.ColourOf(k);
-        rows[c][count[c]] = pos.RowOf(k);
-        cols[c][count[c]++] = pos.ColOf(k);
-    }
-    std::array<ColourPlan, 5> plans{};
-    for (int c = 0; c < colours; ++c)
-        heuristic.Plan(rows[c].data(), cols[c].data(), plans[c]);
-    return plans;
-}
-
 // Each colour's cubes in scan order, and every cube's cell, as the search
 // hands them to the charge.
 CubeLayout LayoutOf(const Position &pos)
