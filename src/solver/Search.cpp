@@ -358,7 +358,8 @@ Search::Step Search::Expand()
         // node comes up, for those one below it.
         const bool mayCharge =
             m_optimal && childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack));
-        if (mayCharge && KnownAsCheaply(pos.Apply(cube, moves[m].To), g + 1))
+        const PackedState child = mayCharge ? pos.Apply(cube, moves[m].To) : PackedState{};
+        if (mayCharge && KnownAsCheaply(child, g + 1))
             continue; // storing it would change nothing, whatever its charge
         const int charged =
             mayCharge ? childH + SupportChargeOf(ChildLayout(groups, state, colour, moves[m]), colour, rows, cols,
@@ -369,7 +370,7 @@ Search::Step Search::Expand()
             if (rank > entry.Priority && charged > childH && childH == wanted) {
                 // Stored now at its later value, so that coming back for
                 // the next value need not work out its charge again.
-                Record(pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank);
+                Record(child, IdOf(node), moves[m], g + 1, childH, rank);
             } else if (rank > entry.Priority) {
                 nextRank = std::min(nextRank, rank);
             }
@@ -389,7 +390,7 @@ Search::Step Search::Expand()
             m_recorded.clear();
             return Step::Solved;
         }
-        Record(pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank);
+        Record(mayCharge ? child : pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank);
     }
     StoreRecorded();
 
