@@ -93,6 +93,17 @@ bool AnyFree(const RunSet &runs, const RunSet &blocked)
     return any != 0;
 }
 
+// The runs chosen in the search's order of colours, in the caller's.
+Witness ByColour(const ColourPlan *const *plans, const ColourPlan *const *order, int colours,
+                 const std::array<int, 5> &chosen)
+{
+    Witness runs{};
+    for (int c = 0; c < colours; ++c)
+        runs[static_cast<std::size_t>(c)] =
+            static_cast<std::uint16_t>(chosen[static_cast<std::size_t>(std::find(order, order + colours, plans[c]) - order)]);
+    return runs;
+}
+
 } // namespace
 
 JointSearch::JointSearch(int runLength)
@@ -172,11 +183,8 @@ int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest
         const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours, budget);
         std::array<int, 5> chosen{};
         if (PlaceFrom(order.data(), colours, 0, RunSet{}, Groups{}, budget, chosen)) {
-            if (witness) {
-                for (int c = 0; c < colours; ++c)
-                    (*witness)[c] = static_cast<std::uint16_t>(
-                        chosen[std::find(order.begin(), order.begin() + colours, plans[c]) - order.begin()]);
-            }
+            if (witness)
+                *witness = ByColour(plans, order.data(), colours, chosen);
             return sum + budget;
         }
     }
@@ -194,11 +202,7 @@ bool JointSearch::AnyAccepted(const ColourPlan *const *plans, int colours, int b
 
 bool JointSearch::Filtered::Accepts(const std::array<int, 5> &chosen) const
 {
-    Witness runs{};
-    for (int c = 0; c < Colours; ++c)
-        runs[static_cast<std::size_t>(c)] =
-            static_cast<std::uint16_t>(chosen[static_cast<std::size_t>(std::find(Order, Order + Colours, Plans[c]) - Order)]);
-    return Filter->Accepts(runs);
+    return Filter->Accepts(ByColour(Plans, Order, Colours, chosen));
 }
 
 // The groups after placing a run: those it touches merge with it.
