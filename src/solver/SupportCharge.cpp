@@ -94,9 +94,10 @@ SupportCharge::SupportCharge(int runLength)
             addRun(row, col, 1, 0);
 }
 
-int SupportCharge::Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const
+// Cube k takes a place of those left: the least total over the orders of
+// cubes 0 .. k - 1 onto each subset of k places, using only allowed pairs.
+std::array<int, 32> SupportCharge::FrontTotals(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const
 {
-    // Cube k takes a place of those left, over the subsets of places taken.
     std::array<int, 32> best{};
     best.fill(None);
     best[0] = 0;
@@ -114,7 +115,12 @@ int SupportCharge::Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint3
             to = std::min(to, sofar + cost[static_cast<std::size_t>(pair)]);
         }
     }
-    return best[static_cast<std::size_t>(full)];
+    return best;
+}
+
+int SupportCharge::Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const
+{
+    return FrontTotals(cost, allowed)[static_cast<std::size_t>((1 << m_runLength) - 1)];
 }
 
 std::uint32_t SupportCharge::CheapestPairs(const std::array<std::uint8_t, 25> &cost, std::uint8_t &best) const
@@ -123,22 +129,10 @@ std::uint32_t SupportCharge::CheapestPairs(const std::array<std::uint8_t, 25> &c
     // back, the other cubes on the other places. A pair lies on a cheapest
     // order when some split around it adds up to the cheapest total.
     const int full = (1 << m_runLength) - 1;
-    std::array<int, 32> front{};
+    const std::array<int, 32> front = FrontTotals(cost, ~std::uint32_t{0});
     std::array<int, 32> back{};
-    front.fill(None);
     back.fill(None);
-    front[0] = 0;
     back[static_cast<std::size_t>(full)] = 0;
-    for (int used = 0; used < full; ++used) {
-        if (front[static_cast<std::size_t>(used)] == None)
-            continue;
-        const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
-        for (int place = 0; place < m_runLength; ++place)
-            if (!((used >> place) & 1)) {
-                int &to = front[static_cast<std::size_t>(used | (1 << place))];
-                to = std::min(to, front[static_cast<std::size_t>(used)] + cost[static_cast<std::size_t>(cube * 5 + place)]);
-            }
-    }
     for (int used = full - 1; used >= 0; --used) {
         const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
         for (int place = 0; place < m_runLength; ++place)

@@ -63,6 +63,7 @@ private:
                        const std::array<int, 5> &cols, int run);
     void Work(const std::array<int, 5> &rows, const std::array<int, 5> &cols, int run, Fill &fill) const;
     // The least total over one-to-one orders, using only the pairs in `allowed`.
+    std::array<int, 32> FrontTotals(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const;
     int Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const;
     std::uint32_t Stranded(const Fill &fill, int run, const CellSet &supported, std::uint32_t pairs) const;
     bool Blocked(const Fill &fill, std::uint32_t stranded) const;
