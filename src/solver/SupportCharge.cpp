@@ -2,7 +2,10 @@
 // axis is two or more places off, and twice, through any place two or more
 // from both ends, when it is one off; the per-cube count charges exactly
 // those jumps. The charge looks only at such ways, so it holds for a set of
-// runs only when the runs cannot be reached within the count at all.
+// runs only when the runs cannot be reached within the count at all. The
+// cells a cube may stand on are taken generously (every cell any cheapest
+// way stops on, whether or not that way can be made), which keeps the
+// charge cheap and lets it hold only where it must.
 #include "solver/SupportCharge.h"
 
 #include "solver/Heuristic.h"
@@ -42,27 +45,6 @@ std::uint32_t AxisStages(int from, int to, int size)
     return stages;
 }
 
-// Which ends of `to` along one axis a cheapest way arrives from: bit 0 from
-// the lower coordinates, bit 1 from the higher.
-unsigned AxisArrivals(int from, int to, int size)
-{
-    const int d = from - to;
-    if (d == 0)
-        return 0;
-    if (d <= -2)
-        return 1;
-    if (d >= 2)
-        return 2;
-    // One off: through a place two or more from both ends, on either side
-    // where the region has one.
-    unsigned sides = 0;
-    if (std::min(from, to) - 2 >= 0)
-        sides |= 1;
-    if (std::max(from, to) + 2 < size)
-        sides |= 2;
-    return sides;
-}
-
 } // namespace
 
 SupportCharge::SupportCharge(int runLength)
@@ -75,16 +57,9 @@ SupportCharge::SupportCharge(int runLength)
     // by row, then the vertical ones column by column.
     const auto addRun = [this](int row, int col, int dr, int dc) {
         CellSet cells{};
-        std::array<std::array<int, 4>, 5> beside{};
-        for (int k = 0; k < m_runLength; ++k) {
-            const int r = row + dr * k;
-            const int c = col + dc * k;
-            Add(cells, r * RegionCols + c);
-            beside[k] = {r > 0 ? (r - 1) * RegionCols + c : -1, r + 1 < RegionRows ? (r + 1) * RegionCols + c : -1,
-                         c > 0 ? r * RegionCols + c - 1 : -1, c + 1 < RegionCols ? r * RegionCols + c + 1 : -1};
-        }
+        for (int k = 0; k < m_runLength; ++k)
+            Add(cells, (row + dr * k) * RegionCols + col + dc * k);
         m_runCells.push_back(cells);
-        m_beside.push_back(beside);
     };
     for (int row = 0; row < RegionRows; ++row)
         for (int col = 0; col + m_runLength <= RegionCols; ++col)
@@ -172,6 +147,17 @@ void SupportCharge::Work(const std::array<int, 5> &rows, const std::array<int, 5
             fill.Cost[static_cast<std::size_t>(i * 5 + p)] =
                 static_cast<std::uint8_t>(StepCost(rows[i] - placeRow[p]) + StepCost(cols[i] - placeCol[p]));
     fill.Cheapest = CheapestPairs(fill.Cost, fill.Best);
+    fill.Essential = 0;
+    fill.Staying = CellSet{};
+    for (std::uint32_t pairs = fill.Cheapest; pairs != 0; pairs &= pairs - 1) {
+        const std::uint32_t pair = pairs & -pairs;
+        if (Cheapest(fill.Cost, fill.Cheapest & ~pair) != fill.Best) {
+            fill.Essential |= pair;
+            const int i = std::countr_zero(pair) / 5;
+            if (fill.Cost[static_cast<std::size_t>(std::countr_zero(pair))] == 0)
+                Add(fill.Staying, rows[i] * RegionCols + cols[i]);
+        }
+    }
     fill.Stops = CellSet{};
     for (std::uint32_t pairs = fill.Cheapest; pairs != 0; pairs &= pairs - 1) {
         const int pair = std::countr_zero(pairs);
@@ -187,28 +173,121 @@ void SupportCharge::Work(const std::array<int, 5> &rows, const std::array<int, 5
                     Add(fill.Stops, r * RegionCols + c);
             }
         }
-        const unsigned vertical = AxisArrivals(rows[i], placeRow[p], RegionRows);
-        const unsigned across = AxisArrivals(cols[i], placeCol[p], RegionCols);
-        fill.Sides[static_cast<std::size_t>(i * 5 + p)] = static_cast<std::uint8_t>(vertical | (across << 2));
     }
-    // With only what the colour itself brings, its run, its cubes and
-    // their stops, as support: any set of runs holding this one supports
-    // at least as much, so only pairs stranded here can be stranded there,
-    // and a colour that is clear here is clear there.
+    for (int k = 0; k < m_runLength; ++k) {
+        fill.CubeRow[k] = static_cast<std::uint8_t>(rows[k]);
+        fill.CubeCol[k] = static_cast<std::uint8_t>(cols[k]);
+        fill.PlaceRow[k] = static_cast<std::uint8_t>(placeRow[k]);
+        fill.PlaceCol[k] = static_cast<std::uint8_t>(placeCol[k]);
+    }
+    Own(fill, run);
+}
+
+// With only what the colour itself brings, its run, its cubes and their
+// stops, as support, and no cell taken: any set of runs holding this one
+// supports at least as much, so a pair clear here by a way that lands on
+// no cell a set of runs takes is clear there too, and only the others need
+// asking again.
+void SupportCharge::Own(Fill &fill, int run) const
+{
     CellSet own = fill.Stops;
     const CellSet &cells = m_runCells[static_cast<std::size_t>(run)];
     for (std::size_t w = 0; w < own.size(); ++w)
         own[w] |= cells[w];
-    std::uint32_t moving = 0;
+    fill.Moving = 0;
     for (int i = 0; i < m_runLength; ++i) {
-        Add(own, rows[i] * RegionCols + cols[i]);
+        Add(own, fill.CubeRow[static_cast<std::size_t>(i)] * RegionCols + fill.CubeCol[static_cast<std::size_t>(i)]);
         for (int p = 0; p < m_runLength; ++p)
             if (fill.Cost[static_cast<std::size_t>(i * 5 + p)] != 0)
-                moving |= std::uint32_t{1} << (i * 5 + p);
+                fill.Moving |= std::uint32_t{1} << (i * 5 + p);
     }
-    fill.Risky = Stranded(fill, run, own, fill.Cheapest & moving);
-    if (!Blocked(fill, fill.Risky))
-        fill.Risky = 0;
+    fill.Moving &= fill.Cheapest;
+    fill.Risky = 0;
+    fill.Via = CellSet{};
+    const CellSet none{};
+    for (std::uint32_t pairs = fill.Moving; pairs != 0; pairs &= pairs - 1) {
+        const int pair = std::countr_zero(pairs);
+        const auto cube = static_cast<std::size_t>(pair / 5);
+        const auto place = static_cast<std::size_t>(pair % 5);
+        if (!Lands(fill.CubeRow[cube], fill.CubeCol[cube], fill.PlaceRow[place], fill.PlaceCol[place], own, none,
+                   &fill.Via))
+            fill.Risky |= std::uint32_t{1} << pair;
+    }
+    fill.ClearOwn = !Blocked(fill, fill.Risky);
+    KeepNeeds(fill, own);
+}
+
+// A jump's cells between its ends, as a set.
+CellSet SupportCharge::Passes(int fromRow, int fromCol, int toRow, int toCol)
+{
+    CellSet cells{};
+    const int sr = (toRow > fromRow) - (toRow < fromRow);
+    const int sc = (toCol > fromCol) - (toCol < fromCol);
+    for (int r = fromRow + sr, c = fromCol + sc; r != toRow || c != toCol; r += sr, c += sc)
+        Add(cells, r * RegionCols + c);
+    return cells;
+}
+
+// For the risky pairs with one or two cheapest ways (one jump, or one
+// along each axis in either order), the cells those ways pass over beyond
+// the colour's own support, so that a set of runs tests them with a few
+// word operations; other pairs ask Lands.
+void SupportCharge::KeepNeeds(Fill &fill, const CellSet &own)
+{
+    fill.NeedCount = 0;
+    for (std::uint32_t pairs = fill.Risky; pairs != 0 && fill.NeedCount < fill.Needs.size(); pairs &= pairs - 1) {
+        const int pair = std::countr_zero(pairs);
+        const int row = fill.CubeRow[static_cast<std::size_t>(pair / 5)];
+        const int col = fill.CubeCol[static_cast<std::size_t>(pair / 5)];
+        const int toRow = fill.PlaceRow[static_cast<std::size_t>(pair % 5)];
+        const int toCol = fill.PlaceCol[static_cast<std::size_t>(pair % 5)];
+        const int dr = std::abs(toRow - row);
+        const int dc = std::abs(toCol - col);
+        if (dr == 1 || dc == 1)
+            continue;
+        Need &need = fill.Needs[fill.NeedCount++];
+        need.Pair = static_cast<std::uint8_t>(pair);
+        need.Place = static_cast<std::uint8_t>(toRow * RegionCols + toCol);
+        if (dr == 0 || dc == 0) {
+            need.Ways = 1;
+            need.Cells[0] = Passes(row, col, toRow, toCol);
+            need.Corner[0] = static_cast<std::uint8_t>(toRow * RegionCols + toCol);
+        } else {
+            need.Corner[0] = static_cast<std::uint8_t>(toRow * RegionCols + col);
+            need.Corner[1] = static_cast<std::uint8_t>(row * RegionCols + toCol);
+            need.Ways = 2;
+            need.Cells[0] = Passes(row, col, toRow, col);
+            need.Cells[1] = Passes(row, col, row, toCol);
+            const CellSet downThenAcross = Passes(toRow, col, toRow, toCol);
+            const CellSet acrossThenDown = Passes(row, toCol, toRow, toCol);
+            for (std::size_t w = 0; w < own.size(); ++w) {
+                need.Cells[0][w] |= downThenAcross[w];
+                need.Cells[1][w] |= acrossThenDown[w];
+            }
+        }
+        for (std::uint8_t k = 0; k < need.Ways; ++k)
+            for (std::size_t w = 0; w < own.size(); ++w)
+                need.Cells[k][w] &= ~own[w];
+    }
+}
+
+std::uint32_t SupportCharge::StrandedRisky(const Fill &fill, const CellSet &supported, const CellSet &taken) const
+{
+    std::uint32_t stranded = 0;
+    std::uint32_t asked = fill.Risky;
+    for (std::uint8_t k = 0; k < fill.NeedCount; ++k) {
+        const Need &need = fill.Needs[k];
+        asked &= ~(std::uint32_t{1} << need.Pair);
+        bool clear = false;
+        for (std::uint8_t way = 0; way < need.Ways && !clear && !Has(taken, need.Place); ++way) {
+            const CellSet &cells = need.Cells[way];
+            clear = ((cells[0] & ~supported[0]) | (cells[1] & ~supported[1]) | (cells[2] & ~supported[2])) == 0 &&
+                    !Has(taken, need.Corner[way]);
+        }
+        if (!clear)
+            stranded |= std::uint32_t{1} << need.Pair;
+    }
+    return stranded | Stranded(fill, supported, asked, taken);
 }
 
 std::uint64_t SupportCharge::CubesKey(const std::array<int, 5> &rows, const std::array<int, 5> &cols) const
@@ -250,11 +329,21 @@ bool SupportCharge::Charges(const CubeLayout &cubes, const Keys &keys, const Wit
 {
     // Each colour has a table of its own, so the fills stay put meanwhile.
     std::array<const Fill *, 5> fills{};
-    bool mayCharge = false;
+    CellSet taken{};
     for (int c = 0; c < colours; ++c) {
         const auto colour = static_cast<std::size_t>(c);
         fills[colour] = &FillOf(c, keys[colour], cubes.Rows[colour], cubes.Cols[colour], runs[colour]);
-        mayCharge = mayCharge || fills[colour]->Risky != 0;
+        for (std::size_t w = 0; w < taken.size(); ++w)
+            taken[w] |= fills[colour]->Staying[w];
+    }
+    // Whether a colour's own ways land where a cube stays.
+    std::array<bool, 5> hit{};
+    bool mayCharge = false;
+    for (int c = 0; c < colours; ++c) {
+        const Fill &fill = *fills[static_cast<std::size_t>(c)];
+        hit[static_cast<std::size_t>(c)] =
+            ((fill.Via[0] & taken[0]) | (fill.Via[1] & taken[1]) | (fill.Via[2] & taken[2])) != 0;
+        mayCharge = mayCharge || hit[static_cast<std::size_t>(c)] || !fill.ClearOwn;
     }
     if (!mayCharge)
         return false;
@@ -268,35 +357,90 @@ bool SupportCharge::Charges(const CubeLayout &cubes, const Keys &keys, const Wit
     }
     for (int c = 0; c < colours; ++c) {
         const Fill &fill = *fills[static_cast<std::size_t>(c)];
-        if (fill.Risky != 0 && Blocked(fill, Stranded(fill, runs[static_cast<std::size_t>(c)], supported, fill.Risky)))
+        if (hit[static_cast<std::size_t>(c)] ? Blocked(fill, Stranded(fill, supported, fill.Moving, taken))
+                                             : !fill.ClearOwn && Blocked(fill, StrandedRisky(fill, supported, taken)))
             return true;
     }
     return false;
 }
 
-// Of these pairs, those whose cube would arrive with none of the sides
-// its cheapest ways come from supported.
-std::uint32_t SupportCharge::Stranded(const Fill &fill, int run, const CellSet &supported, std::uint32_t pairs) const
+std::uint32_t SupportCharge::Stranded(const Fill &fill, const CellSet &supported, std::uint32_t pairs,
+                                      const CellSet &taken) const
 {
-    const auto &beside = m_beside[static_cast<std::size_t>(run)];
     std::uint32_t stranded = 0;
     for (; pairs != 0; pairs &= pairs - 1) {
         const int pair = std::countr_zero(pairs);
-        bool held = false;
-        for (unsigned sides = fill.Sides[static_cast<std::size_t>(pair)]; sides != 0 && !held; sides &= sides - 1) {
-            const int cell = beside[static_cast<std::size_t>(pair % 5)][static_cast<std::size_t>(std::countr_zero(sides))];
-            held = cell >= 0 && Has(supported, cell);
-        }
-        if (!held)
+        const auto cube = static_cast<std::size_t>(pair / 5);
+        const auto place = static_cast<std::size_t>(pair % 5);
+        if (!Lands(fill.CubeRow[cube], fill.CubeCol[cube], fill.PlaceRow[place], fill.PlaceCol[place], supported, taken,
+                   nullptr))
             stranded |= std::uint32_t{1} << pair;
     }
     return stranded;
 }
 
-// A colour charges when no cheapest order of it avoids every stranded pair.
+bool SupportCharge::Lands(int row, int col, int toRow, int toCol, const CellSet &supported, const CellSet &taken,
+                          CellSet *via)
+{
+    if (row == toRow && col == toCol)
+        return true;
+    return JumpsAlong<true>(row, col, toRow, toCol, supported, taken, via) ||
+           JumpsAlong<false>(row, col, toRow, toCol, supported, taken, via);
+}
+
+// The jumps along one axis. Each jump of a cheapest way lowers the count
+// by one: an axis two or more off goes straight to its end, one that is
+// one off goes first to a place two or more from both ends, on either
+// side. A jump passes over every cell before its landing, so once one of
+// them is not supported, no landing further on that side can be reached.
+template <bool Vertical>
+bool SupportCharge::JumpsAlong(int row, int col, int toRow, int toCol, const CellSet &supported,
+                               const CellSet &taken, CellSet *via)
+{
+    const int from = Vertical ? row : col;
+    const int to = Vertical ? toRow : toCol;
+    const int size = Vertical ? RegionRows : RegionCols;
+    const auto cellAt = [&](int x) { return Vertical ? x * RegionCols + col : row * RegionCols + x; };
+    const auto landsAt = [&](int x) {
+        const int cell = cellAt(x);
+        if (Has(taken, cell) ||
+            !Lands(Vertical ? x : row, Vertical ? col : x, toRow, toCol, supported, taken, via))
+            return false;
+        if (via != nullptr)
+            Add(*via, cell);
+        return true;
+    };
+    if (to - from >= 2 || from - to >= 2) {
+        const int step = to > from ? 1 : -1;
+        int x = from + step;
+        while (x != to && Has(supported, cellAt(x)))
+            x += step;
+        return x == to && landsAt(x);
+    }
+    if (to == from)
+        return false;
+    for (const int step : {-1, 1}) {
+        for (int x = from + step; x >= 0 && x < size; x += step) {
+            if (std::abs(x - from) >= 2 && std::abs(x - to) >= 2 && landsAt(x))
+                return true;
+            if (!Has(supported, cellAt(x)))
+                break;
+        }
+    }
+    return false;
+}
+
+// A pair every cheapest order uses settles it at once, and so does a
+// single pair some cheapest order does without.
 bool SupportCharge::Blocked(const Fill &fill, std::uint32_t stranded) const
 {
-    return stranded != 0 && Cheapest(fill.Cost, fill.Cheapest & ~stranded) != fill.Best;
+    if (stranded == 0)
+        return false;
+    if ((stranded & fill.Essential) != 0)
+        return true;
+    if ((stranded & (stranded - 1)) == 0)
+        return false;
+    return Cheapest(fill.Cost, fill.Cheapest & ~stranded) != fill.Best;
 }
 
 } // namespace talvo::solver

@@ -148,23 +148,44 @@ public:
 
     bool Charges(const Witness &runs)
     {
-        std::vector<bool> supported = m_occupied;
+        // The cells a cube may stand on: where one stands now, the runs'
+        // cells, and every cell a cheapest way of a pair some cheapest order
+        // uses lands on before its last jump.
+        std::vector<bool> reach = m_occupied;
         for (int c = 0; c < m_rule.ColourCount; ++c) {
-            const Fill &fill = FillOf(c, runs[static_cast<std::size_t>(c)]);
             for (const int cell : m_runs[runs[static_cast<std::size_t>(c)]])
-                supported[static_cast<std::size_t>(cell)] = true;
-            for (const auto &[pair, ways] : fill.Ways)
-                for (const int stop : ways.Stops)
-                    supported[static_cast<std::size_t>(stop)] = true;
+                reach[static_cast<std::size_t>(cell)] = true;
+            for (const auto &[pair, ways] : FillOf(c, runs[static_cast<std::size_t>(c)]).Ways)
+                for (const Way &way : ways.Ways)
+                    for (std::size_t k = 0; k + 1 < way.Landings.size(); ++k)
+                        reach[static_cast<std::size_t>(way.Landings[k])] = true;
+        }
+        // A cube that every cheapest order of its colour leaves where it
+        // stands never moves: no jump can land there.
+        std::vector<bool> staying(RegionCells, false);
+        for (int c = 0; c < m_rule.ColourCount; ++c) {
+            const int run = runs[static_cast<std::size_t>(c)];
+            const Fill &fill = FillOf(c, run);
+            for (int i = 0; i < m_rule.RunLength; ++i) {
+                const int cell = m_cubes[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)];
+                staying[static_cast<std::size_t>(cell)] =
+                    std::all_of(fill.Orders.begin(), fill.Orders.end(), [&](const Order &order) {
+                        return m_runs[static_cast<std::size_t>(run)][static_cast<std::size_t>(order[i])] == cell;
+                    });
+            }
         }
         for (int c = 0; c < m_rule.ColourCount; ++c) {
             const Fill &fill = FillOf(c, runs[static_cast<std::size_t>(c)]);
             const auto stranded = [&](int cube, int place) {
                 const CheapestWays &ways = fill.Ways.at({cube, place});
-                if (ways.Count == 0)
+                if (ways.Ways.empty())
                     return false; // already on its cell
-                return std::none_of(ways.Supports.begin(), ways.Supports.end(),
-                                    [&](int cell) { return supported[static_cast<std::size_t>(cell)]; });
+                return std::none_of(ways.Ways.begin(), ways.Ways.end(), [&](const Way &way) {
+                    return std::all_of(way.Passed.begin(), way.Passed.end(),
+                                       [&](const std::vector<int> &cells) { return Over(cells, reach); }) &&
+                           std::none_of(way.Landings.begin(), way.Landings.end(),
+                                        [&](int cell) { return staying[static_cast<std::size_t>(cell)]; });
+                });
             };
             const bool charged = std::all_of(fill.Orders.begin(), fill.Orders.end(), [&](const Order &order) {
                 for (int i = 0; i < m_rule.RunLength; ++i)
@@ -200,14 +221,19 @@ private:
     // An order of a colour's cubes onto a run: the place of each cube.
     using Order = std::array<int, 5>;
 
-    // What every cheapest way of one cube to one cell stands on between its
-    // first and last move, and the cells beside that cell on the sides the
-    // last moves come from.
-    struct CheapestWays {
-        int Count = 0;
-        std::vector<int> Stops;
-        std::vector<int> Supports;
+    // One cheapest way of one cube to one cell: where each jump lands, and
+    // the cells it passes over, which must hold cubes then.
+    struct Way {
+        std::vector<int> Landings;
+        std::vector<std::vector<int>> Passed;
     };
+    struct CheapestWays {
+        std::vector<Way> Ways;
+    };
+    static bool Over(const std::vector<int> &cells, const std::vector<bool> &reach)
+    {
+        return std::all_of(cells.begin(), cells.end(), [&](int cell) { return reach[static_cast<std::size_t>(cell)]; });
+    }
     struct Fill {
         std::vector<Order> Orders; // every cheapest one
         std::map<std::pair<int, int>, CheapestWays> Ways; // by (cube, place), for the pairs those orders use
@@ -254,16 +280,18 @@ private:
         if (left == 0) {
             if (at != target)
                 return;
-            ++ways.Count;
-            for (std::size_t i = 1; i + 1 < path.size(); ++i)
-                ways.Stops.push_back(path[i]);
-            const int before = path[path.size() - 2];
-            const int dr = (before / RegionCols > target / RegionCols) - (before / RegionCols < target / RegionCols);
-            const int dc = (before % RegionCols > target % RegionCols) - (before % RegionCols < target % RegionCols);
-            const int row = target / RegionCols + dr;
-            const int col = target % RegionCols + dc;
-            if (row >= 0 && row < RegionRows && col >= 0 && col < RegionCols)
-                ways.Supports.push_back(row * RegionCols + col);
+            Way way;
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                const int from = path[i - 1];
+                const int landing = path[i];
+                const int step = from / RegionCols == landing / RegionCols ? 1 : RegionCols;
+                std::vector<int> passed;
+                for (int cell = std::min(from, landing) + step; cell < std::max(from, landing); cell += step)
+                    passed.push_back(cell);
+                way.Landings.push_back(landing);
+                way.Passed.push_back(std::move(passed));
+            }
+            ways.Ways.push_back(std::move(way));
             return;
         }
         const int row = at / RegionCols;
@@ -305,7 +333,7 @@ private:
                 std::vector<int> path{from};
                 if (from != to)
                     Walk(from, to, CountOf(from, to), path, ways);
-                EXPECT_EQ(ways.Count == 0, from == to) << "no cheapest way from " << from << " to " << to;
+                EXPECT_EQ(ways.Ways.empty(), from == to) << "no cheapest way from " << from << " to " << to;
             }
         }
         return fill;
@@ -449,40 +477,97 @@ constexpr std::uint16_t Down(int row, int col)
     return static_cast<std::uint16_t>(RegionRows * (RegionCols - 1) + col * (RegionRows - 1) + row);
 }
 
-// Two colours of two, red at (0,5) and (1,7) (region rows and columns), red's
-// run (2,5)-(2,6). Red's only cheapest order sends (0,5) straight down onto
-// (2,5), landing from above, so (1,5) must hold a cube then; red's other
-// cube comes in from row 4 or below and from column 4 or less or 9 or more,
-// and never stops there. With green at (0,6) and (0,7) staying put, nothing
-// else can stand there either: charged. The support can come from a run
-// cell, from a cube standing there now, or from a stop of another colour's
-// cheapest way: green's (0,7) to (1,8) can go down, up to row 1, left to
-// (1,5) and right to (1,8), and is a cheapest pair because green's two orders
-// onto (1,8)-(2,8) tie.
-TEST(SupportChargeTest, HoldsOnlyWhereNothingCanStandBesideALanding)
+// Hand-made boards of runs of two (region rows and columns). In the first
+// five, red's (0,6) must jump straight down onto (2,6) or (3,6), red's
+// other cube already stands on its place, and green and blue either stand
+// on theirs or have one cheapest order each. The jump passes over (1,6),
+// and over (2,6) too on its way to (3,6); each must hold a cube then: one
+// that stands there now, one that stops there on a cheapest way of its own,
+// or one of a run's cells. In the last, red's (5,2) must reach
+// (3,4) in two jumps: up over (4,2) to (3,2) and across, or across over
+// green's (5,3) to (5,4) and up over (4,4); nothing can stand on (4,2) or
+// (4,4).
+TEST(SupportChargeTest, HoldsOnlyWhereNothingCanStandWhereAJumpPasses)
 {
+    using Cells = std::vector<std::pair<int, int>>;
     struct Case {
         const char *Name;
-        std::vector<std::pair<int, int>> Green;
+        int Level;
+        std::array<Cells, 3> Cubes; // red, green, blue
         Witness Runs;
         bool Charged;
     };
     const std::vector<Case> cases{
-        {"nothing above the landing", {{0, 6}, {0, 7}}, {Across(2, 5), Across(0, 6)}, true},
-        {"green's run above the landing", {{0, 6}, {0, 7}}, {Across(2, 5), Across(1, 5)}, false},
-        {"a green cube above the landing", {{1, 5}, {1, 6}}, {Across(2, 5), Across(3, 5)}, false},
-        {"a green stop above the landing", {{0, 6}, {0, 7}}, {Across(2, 5), Down(1, 8)}, false},
+        {"nothing can stand on the cell passed",
+         2, {Cells{{0, 6}, {2, 7}}, Cells{{1, 7}, {1, 8}}, Cells{{0, 7}, {0, 8}}},
+         {Across(2, 6), Across(1, 7), Across(0, 7)}, true},
+        {"a cube stands on the cell passed",
+         2, {Cells{{0, 6}, {2, 7}}, Cells{{1, 6}, {1, 7}}, Cells{{0, 7}, {0, 8}}},
+         {Across(2, 6), Across(1, 6), Across(0, 7)}, false},
+        {"a cube lands on the cell passed first",
+         2, {Cells{{0, 6}, {2, 7}}, Cells{{1, 7}, {1, 8}}, Cells{{0, 7}, {0, 8}}},
+         {Across(2, 6), Across(1, 5), Across(0, 7)}, false},
+        {"nothing can stand on the second cell passed",
+         2, {Cells{{0, 6}, {3, 7}}, Cells{{1, 6}, {1, 7}}, Cells{{2, 7}, {2, 8}}},
+         {Across(3, 6), Across(1, 6), Across(2, 7)}, true},
+        {"a cube lands on the second cell passed first",
+         2, {Cells{{0, 6}, {3, 7}}, Cells{{1, 6}, {1, 7}}, Cells{{2, 7}, {2, 8}}},
+         {Across(3, 6), Across(1, 6), Across(2, 5)}, false},
+        {"nothing can stand where the corners' jumps pass",
+         1, {Cells{{3, 3}, {5, 2}}, Cells{{4, 3}, {5, 3}}, Cells{}},
+         {Across(3, 3), Down(4, 3)}, true},
     };
     for (const Case &test : cases) {
         Board board = ClearedBoard();
-        board[RegionTop][RegionLeft + 5] = board[RegionTop + 1][RegionLeft + 7] = Red;
-        for (const auto &[r, c] : test.Green)
-            board[RegionTop + r][RegionLeft + c] = Green;
-        ASSERT_FALSE(ProblemError({1, board}).has_value()) << test.Name;
-        SupportCharge support(2);
+        for (std::size_t colour = 0; colour < test.Cubes.size(); ++colour)
+            for (const auto &[r, c] : test.Cubes[colour])
+                board[RegionTop + r][RegionLeft + c] = CubeColours[colour];
+        ASSERT_FALSE(ProblemError({test.Level, board}).has_value()) << test.Name;
+        const SolvedRule rule = SolvedRuleOf(test.Level);
+        SupportCharge support(rule.RunLength);
         const CubeLayout cubes = LayoutOf(Position(PackBoard(board)));
-        EXPECT_EQ(support.Charges(cubes, support.KeysOf(cubes, 2), test.Runs, 2), test.Charged) << test.Name;
-        EXPECT_EQ(Reference(board, SolvedRuleOf(1)).Charges(test.Runs), test.Charged) << test.Name;
+        EXPECT_EQ(support.Charges(cubes, support.KeysOf(cubes, rule.ColourCount), test.Runs, rule.ColourCount),
+                  test.Charged)
+            << test.Name;
+        EXPECT_EQ(Reference(board, rule).Charges(test.Runs), test.Charged) << test.Name;
+    }
+}
+
+// Boards met on random walks from deals of levels 15 and 16 (region rows),
+// with runs (numbered as the joint search numbers them) where some colour
+// is clear with its own support alone only by a way that lands on a cube
+// that stays, and charged once such landings are refused.
+TEST(SupportChargeTest, HoldsWhereTheOnlyWaysLandOnACubeThatStays)
+{
+    struct Case {
+        int Level;
+        std::array<const char *, RegionRows> Rows;
+        Witness Runs;
+    };
+    const std::vector<Case> cases{
+        {15,
+         {"*****************", "*****************", "***Y*************", "***GRGB****B*****",
+          "***GBR***BRY*****", "****YGY*RB*******", "******RGY********", "*****************",
+          "*****************", "*****************", "*****************"},
+         {6, 69, 247, 67}},
+        {16,
+         {"*****************", "*****************", "*****************", "*********B*******",
+          "*****G*B*R*******", "*****BRPGP*******", "**GBYPP**RYBYY***", "****GG**YRP******",
+          "*****R***********", "*****************", "*****************"},
+         {208, 182, 81, 86, 111}},
+    };
+    for (const Case &test : cases) {
+        Board board = ClearedBoard();
+        for (int r = 0; r < RegionRows; ++r)
+            for (int c = 0; c < RegionCols; ++c)
+                board[RegionTop + r][RegionLeft + c] = test.Rows[static_cast<std::size_t>(r)][c];
+        ASSERT_FALSE(ProblemError({test.Level, board}).has_value()) << "level " << test.Level;
+        const SolvedRule rule = SolvedRuleOf(test.Level);
+        SupportCharge support(rule.RunLength);
+        const CubeLayout cubes = LayoutOf(Position(PackBoard(board)));
+        EXPECT_TRUE(support.Charges(cubes, support.KeysOf(cubes, rule.ColourCount), test.Runs, rule.ColourCount))
+            << "level " << test.Level;
+        EXPECT_TRUE(Reference(board, rule).Charges(test.Runs)) << "level " << test.Level;
     }
 }
 

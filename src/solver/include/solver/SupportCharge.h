@@ -1,14 +1,17 @@
 // One move more than the per-cube count, for a set of runs whose every
-// cheapest filling leaves some cube with nothing to land beside.
+// cheapest filling needs some jump over a cell where no cube can be.
 //
-// A jump lands next to the last cube it passes, on the side it came from.
-// So a cube's last jump into its run cell needs a cube on that side then:
-// one of the runs' cells, a cube that stands there now, or a cube that
-// stops there on its own cheapest way to a run cell. When none of the sides
-// a cube's cheapest ways arrive from can hold such a cube, reaching those
-// runs in exactly the per-cube count is impossible. Within one move, this
-// can only stop holding when the move also costs the count nothing, so the
-// count plus this charge stays consistent.
+// A jump passes over a cube on every cell between its ends. So each jump of
+// a cube's cheapest way into its run cell needs cubes on those cells then:
+// a cube stands there now, or stops there on its own cheapest way to a run
+// cell, or has reached its place in a run there. When every cheapest way
+// of some cube passes over a cell none of these can hold, and every
+// cheapest order of its colour needs such a cube, reaching those runs in
+// exactly the per-cube count is impossible. The same holds for a way that
+// lands on a cube that stays: one every cheapest order of its colour
+// leaves where it is. Within one move, this can only stop holding when the
+// move also costs the count nothing, so the count plus this charge stays
+// consistent.
 #pragma once
 
 #include "solver/JointSearch.h"
@@ -44,19 +47,43 @@ public:
     bool Charges(const CubeLayout &cubes, const Keys &keys, const Witness &runs, int colours);
 
 private:
+    // What a risky pair's ways pass over beyond the colour's own support
+    // (one way for a single jump, two for one jump along each axis): the
+    // pair is clear when all the cells of one of them are supported and
+    // none of its landings is taken.
+    struct Need {
+        std::uint8_t Pair = 0;
+        std::uint8_t Ways = 0;
+        std::uint8_t Place = 0;               // the cell the pair's cube ends on
+        std::array<std::uint8_t, 2> Corner{}; // where each way lands first
+        std::array<CellSet, 2> Cells{};
+    };
     // What one colour's cubes and one run need: every cube's cost for
     // every place, which pairs some cheapest order uses, where their
-    // cheapest ways stop, and the sides those ways arrive from.
+    // cheapest ways stop, and how far the colour's own support clears them.
     struct Fill {
         std::uint64_t Key = ~std::uint64_t{0};
         CellSet Stops{};
-        std::uint32_t Cheapest = 0; // bit cube * 5 + place
+        std::uint32_t Cheapest = 0;  // bit cube * 5 + place
+        std::uint32_t Essential = 0; // the pairs every cheapest order uses
+        std::uint32_t Moving = 0;    // the cheapest pairs whose cube must move
         std::uint8_t Best = 0;
-        // The pairs stranded with only the colour's own support, or none
-        // when those leave a cheapest order clear.
+        // Where the cubes stand that every cheapest order leaves there.
+        CellSet Staying{};
+        // The moving pairs stranded with only the colour's own support;
+        // whether some cheapest order clears even so; and where the ways
+        // that clear the other pairs land.
         std::uint32_t Risky = 0;
+        bool ClearOwn = false;
+        CellSet Via{};
+        std::array<Need, 4> Needs{};
+        std::uint8_t NeedCount = 0;
         std::array<std::uint8_t, 25> Cost{};
-        std::array<std::uint8_t, 25> Sides{}; // bit 0 up, 1 down, 2 left, 3 right
+        // The cubes' cells and the run's, in region rows and columns.
+        std::array<std::uint8_t, 5> CubeRow{};
+        std::array<std::uint8_t, 5> CubeCol{};
+        std::array<std::uint8_t, 5> PlaceRow{};
+        std::array<std::uint8_t, 5> PlaceCol{};
     };
     std::uint64_t CubesKey(const std::array<int, 5> &rows, const std::array<int, 5> &cols) const;
     const Fill &FillOf(int colour, std::uint64_t cubesKey, const std::array<int, 5> &rows,
@@ -65,7 +92,20 @@ private:
     // The least total over one-to-one orders, using only the pairs in `allowed`.
     std::array<int, 32> FrontTotals(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const;
     int Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const;
-    std::uint32_t Stranded(const Fill &fill, int run, const CellSet &supported, std::uint32_t pairs) const;
+    void Own(Fill &fill, int run) const;
+    static void KeepNeeds(Fill &fill, const CellSet &own);
+    static CellSet Passes(int fromRow, int fromCol, int toRow, int toCol);
+    // Of these pairs, those with no cheapest way over supported cells that
+    // lands on no taken one; the second asks only the risky pairs.
+    std::uint32_t Stranded(const Fill &fill, const CellSet &supported, std::uint32_t pairs, const CellSet &taken) const;
+    std::uint32_t StrandedRisky(const Fill &fill, const CellSet &supported, const CellSet &taken) const;
+    // Whether some cheapest way passes over supported cells only and lands
+    // on none that is taken; the landings of the way found go into `via`.
+    static bool Lands(int row, int col, int toRow, int toCol, const CellSet &supported, const CellSet &taken,
+                      CellSet *via);
+    template <bool Vertical>
+    static bool JumpsAlong(int row, int col, int toRow, int toCol, const CellSet &supported, const CellSet &taken,
+                           CellSet *via);
     bool Blocked(const Fill &fill, std::uint32_t stranded) const;
     // The least total over all orders, and the pairs (bit cube * 5 +
     // place) that some order of that total uses.
@@ -76,8 +116,6 @@ private:
     int m_colStarts = 0;
     int m_rowStarts = 0;
     std::vector<CellSet> m_runCells;
-    // [run][place][side]: the cell beside that place on that side, or -1.
-    std::vector<std::array<std::array<int, 4>, 5>> m_beside;
     // By colour, keyed by the cubes' cells and the run; filled on first use.
     std::array<std::vector<Fill>, 5> m_fills;
 };
