@@ -477,6 +477,19 @@ constexpr std::uint16_t Down(int row, int col)
     return static_cast<std::uint16_t>(RegionRows * (RegionCols - 1) + col * (RegionRows - 1) + row);
 }
 
+// The charge and the reference, each asked of these runs on a board made
+// by hand.
+void ExpectCharge(const Board &board, int level, const Witness &runs, bool charged, const std::string &name)
+{
+    ASSERT_FALSE(ProblemError({level, board}).has_value()) << name;
+    const SolvedRule rule = SolvedRuleOf(level);
+    SupportCharge support(rule.RunLength);
+    const CubeLayout cubes = LayoutOf(Position(PackBoard(board)));
+    EXPECT_EQ(support.Charges(cubes, support.KeysOf(cubes, rule.ColourCount), runs, rule.ColourCount), charged)
+        << name;
+    EXPECT_EQ(Reference(board, rule).Charges(runs), charged) << name;
+}
+
 // Hand-made boards of runs of two (region rows and columns). In the first
 // five, red's (0,6) must jump straight down onto (2,6) or (3,6), red's
 // other cube already stands on its place, and green and blue either stand
@@ -522,14 +535,7 @@ TEST(SupportChargeTest, HoldsOnlyWhereNothingCanStandWhereAJumpPasses)
         for (std::size_t colour = 0; colour < test.Cubes.size(); ++colour)
             for (const auto &[r, c] : test.Cubes[colour])
                 board[RegionTop + r][RegionLeft + c] = CubeColours[colour];
-        ASSERT_FALSE(ProblemError({test.Level, board}).has_value()) << test.Name;
-        const SolvedRule rule = SolvedRuleOf(test.Level);
-        SupportCharge support(rule.RunLength);
-        const CubeLayout cubes = LayoutOf(Position(PackBoard(board)));
-        EXPECT_EQ(support.Charges(cubes, support.KeysOf(cubes, rule.ColourCount), test.Runs, rule.ColourCount),
-                  test.Charged)
-            << test.Name;
-        EXPECT_EQ(Reference(board, rule).Charges(test.Runs), test.Charged) << test.Name;
+        ExpectCharge(board, test.Level, test.Runs, test.Charged, test.Name);
     }
 }
 
@@ -561,13 +567,7 @@ TEST(SupportChargeTest, HoldsWhereTheOnlyWaysLandOnACubeThatStays)
         for (int r = 0; r < RegionRows; ++r)
             for (int c = 0; c < RegionCols; ++c)
                 board[RegionTop + r][RegionLeft + c] = test.Rows[static_cast<std::size_t>(r)][c];
-        ASSERT_FALSE(ProblemError({test.Level, board}).has_value()) << "level " << test.Level;
-        const SolvedRule rule = SolvedRuleOf(test.Level);
-        SupportCharge support(rule.RunLength);
-        const CubeLayout cubes = LayoutOf(Position(PackBoard(board)));
-        EXPECT_TRUE(support.Charges(cubes, support.KeysOf(cubes, rule.ColourCount), test.Runs, rule.ColourCount))
-            << "level " << test.Level;
-        EXPECT_TRUE(Reference(board, rule).Charges(test.Runs)) << "level " << test.Level;
+        ExpectCharge(board, test.Level, test.Runs, true, "level " + std::to_string(test.Level));
     }
 }
 
