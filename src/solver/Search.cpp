@@ -286,11 +286,15 @@ void Search::Store(const PackedState &state, std::uint64_t hash, std::uint32_t p
                    int rank, const Witness &runs)
 {
     std::uint32_t found = m_store.Find(state, hash);
+    // In optimal mode a node is ranked by its path and its charged estimate.
+    const bool charged = m_optimal && rank > g + h;
     if (found == NoNode) {
         found = m_store.Add(state, hash, parent, move, g, h);
         m_witnessOf.push_back(runs);
+        m_chargedOf.push_back(charged ? 1 : 0);
     } else if (m_store.Cost(found) > g) {
         m_store.Relink(found, parent, move, g);
+        m_chargedOf[found] = charged ? 1 : 0;
     } else {
         return;
     }
@@ -329,6 +333,10 @@ Search::Step Search::Expand()
     // the value before, and every child one below this value was settled
     // then, charge and all.
     const bool comeBack = entry.Priority >= g + hNode + 2;
+    // No jump lowers the charged estimate by more than one, and the charge
+    // is one move at most: below a charged node, a child whose plain
+    // estimate falls by one carries the charge too.
+    const bool nodeCharged = m_optimal && m_chargedOf[node] != 0;
 
     std::array<Move, MaxMoves> moves{};
     const int count = g < MaxCost ? pos.LegalMoves(moves) : 0;
@@ -361,10 +369,12 @@ Search::Step Search::Expand()
         const PackedState child = mayCharge ? pos.Apply(cube, moves[m].To) : PackedState{};
         if (mayCharge && KnownAsCheaply(child, g + 1))
             continue; // storing it would change nothing, whatever its charge
-        const int charged =
-            mayCharge ? childH + SupportChargeOf(ChildLayout(groups, state, colour, moves[m]), colour, rows, cols,
-                                                 childSum, childH)
-                      : childH;
+        int charged = childH;
+        if (mayCharge && nodeCharged && childH < hNode)
+            charged = childH + 1;
+        else if (mayCharge)
+            charged = childH + SupportChargeOf(ChildLayout(groups, state, colour, moves[m]), colour, rows, cols,
+                                               childSum, childH);
         const int rank = g + 1 + m_weight * charged;
         if (m_optimal && rank != entry.Priority) {
             if (rank > entry.Priority && charged > childH && childH == wanted) {

@@ -75,7 +75,8 @@ public:
     std::size_t Stored() const { return m_store.Size(); }
     std::size_t BytesUsed() const
     {
-        return m_store.BytesUsed() + m_open.BytesUsed() + m_witnessOf.capacity() * sizeof(Witness);
+        return m_store.BytesUsed() + m_open.BytesUsed() + m_witnessOf.capacity() * sizeof(Witness) +
+               m_chargedOf.capacity();
     }
     // The moves to the solved state, once Expand has said Solved, read
     // from the shards that hold the path's nodes (this one alone when it is
@@ -133,6 +134,8 @@ private:
 
     // The runs that satisfied each stored node's estimate, by node.
     std::vector<Witness> m_witnessOf;
+    // By node: whether the support charge lifts its estimate (optimal mode).
+    std::vector<std::uint8_t> m_chargedOf;
     Witness m_childWitness = NoWitness;
 
     // Scratch for the node being expanded: each colour's rows and columns in
