@@ -160,7 +160,8 @@ bool JointSearch::ApartFrom(const ColourPlan *const *plans, int colours, int nex
                 const RunSet &covers = m_overlapping[static_cast<std::size_t>(w * 64 + std::countr_zero(bits))];
                 RunSet now;
                 ForEachWord([&](std::size_t k) { now[k] = blocked[k] | covers[k]; });
-                if (CanStillFinish(plans, next + 1, colours, now, Groups{}, budget - extra) &&
+                RunSet reach;
+                if (CanStillFit(plans, next + 1, colours, now, budget - extra, reach) &&
                     ApartFrom(plans, colours, next + 1, now, budget - extra))
                     return true;
             }
@@ -222,15 +223,15 @@ TALVO_JOINT_INLINE JointSearch::Groups JointSearch::Join(const Groups &groups, i
     return joined;
 }
 
-// Whether every colour from `from` on still has a free run, the least extra
-// of each, added up, stays within the budget, and every group touches a free
-// run of some such colour: a necessary condition that ends most hopeless
-// branches before they grow.
-TALVO_JOINT_INLINE bool JointSearch::CanStillFinish(const ColourPlan *const *plans, int from, int colours,
-                                                    const RunSet &blocked, const Groups &groups, int budget)
+// Whether every colour from `from` on still has a free run and the least
+// extra of each, added up, stays within the budget; `reach` gets the free
+// runs of those colours within it. A necessary condition that ends most
+// hopeless branches before they grow.
+TALVO_JOINT_INLINE bool JointSearch::CanStillFit(const ColourPlan *const *plans, int from, int colours,
+                                                 const RunSet &blocked, int budget, RunSet &reach)
 {
     int spent = 0;
-    RunSet reach{};
+    reach = RunSet{};
     for (int c = from; c < colours; ++c) {
         const ColourPlan &plan = *plans[c];
         // The colours before this one take at least `spent`.
@@ -251,14 +252,27 @@ TALVO_JOINT_INLINE bool JointSearch::CanStillFinish(const ColourPlan *const *pla
             ++least;
         spent += least;
     }
+    return true;
+}
+
+// Whether every group that placing this run leaves still touches a run in
+// `reach`, asked before the groups are joined: the group the run joins
+// touches one when the run does or one of the groups it merges does.
+TALVO_JOINT_INLINE bool JointSearch::GroupsCanMeet(const Groups &groups, int run, const RunSet &reach) const
+{
+    const RunSet &near = m_touching[static_cast<std::size_t>(run)];
+    std::uint64_t joinedMeets = 0;
+    ForEachWord([&](std::size_t w) { joinedMeets |= near[w] & reach[w]; });
     for (int g = 0; g < groups.Count; ++g) {
         const RunSet &touch = groups.Touch[static_cast<std::size_t>(g)];
-        std::uint64_t any = 0;
-        ForEachWord([&](std::size_t w) { any |= touch[w] & reach[w]; });
-        if (any == 0)
+        std::uint64_t meets = 0;
+        ForEachWord([&](std::size_t w) { meets |= touch[w] & reach[w]; });
+        if ((touch[static_cast<unsigned>(run) >> 6] >> (run & 63)) & 1U)
+            joinedMeets |= meets;
+        else if (meets == 0)
             return false;
     }
-    return true;
+    return joinedMeets != 0;
 }
 
 // The last colour's run must touch every group the others form.
@@ -307,9 +321,11 @@ bool JointSearch::PlaceFrom(const ColourPlan *const *plans, int colours, int nex
                 const RunSet &covers = m_overlapping[static_cast<std::size_t>(run)];
                 RunSet now;
                 ForEachWord([&](std::size_t k) { now[k] = blocked[k] | covers[k]; });
-                const Groups joined = Join(groups, run);
-                if (!CanStillFinish(plans, next + 1, colours, now, joined, budget - extra))
+                RunSet reach;
+                if (!CanStillFit(plans, next + 1, colours, now, budget - extra, reach) ||
+                    !GroupsCanMeet(groups, run, reach))
                     continue;
+                const Groups joined = Join(groups, run);
                 chosen[next] = run;
                 if (PlaceFrom(plans, colours, next + 1, now, joined, budget - extra, chosen, filtered))
                     return true;

@@ -87,8 +87,9 @@ private:
                    const Filtered *filtered = nullptr) const;
     static bool PlaceLast(const ColourPlan &plan, int last, const RunSet &blocked, const Groups &groups, int budget,
                           std::array<int, 5> &chosen, const Filtered *filtered);
-    static bool CanStillFinish(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked,
-                               const Groups &groups, int budget);
+    static bool CanStillFit(const ColourPlan *const *plans, int from, int colours, const RunSet &blocked, int budget,
+                            RunSet &reach);
+    bool GroupsCanMeet(const Groups &groups, int run, const RunSet &reach) const;
 
     // Per run: the runs that share a cell with it (itself too), and those
     // that share none but a side.
