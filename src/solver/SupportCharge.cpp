@@ -147,16 +147,14 @@ void SupportCharge::Work(const std::array<int, 5> &rows, const std::array<int, 5
             fill.Cost[static_cast<std::size_t>(i * 5 + p)] =
                 static_cast<std::uint8_t>(StepCost(rows[i] - placeRow[p]) + StepCost(cols[i] - placeCol[p]));
     fill.Cheapest = CheapestPairs(fill.Cost, fill.Best);
-    fill.Essential = 0;
+    // Every cheapest order gives each cube one of its pairs that lie on a
+    // cheapest order, and each of those lies on one: so a cube stays in
+    // every cheapest order exactly when its only such pair costs nothing.
     fill.Staying = CellSet{};
-    for (std::uint32_t pairs = fill.Cheapest; pairs != 0; pairs &= pairs - 1) {
-        const std::uint32_t pair = pairs & -pairs;
-        if (Cheapest(fill.Cost, fill.Cheapest & ~pair) != fill.Best) {
-            fill.Essential |= pair;
-            const int i = std::countr_zero(pair) / 5;
-            if (fill.Cost[static_cast<std::size_t>(std::countr_zero(pair))] == 0)
-                Add(fill.Staying, rows[i] * RegionCols + cols[i]);
-        }
+    for (int i = 0; i < m_runLength; ++i) {
+        const std::uint32_t own = CubePairs(fill, i);
+        if (own != 0 && (own & (own - 1)) == 0 && fill.Cost[static_cast<std::size_t>(std::countr_zero(own))] == 0)
+            Add(fill.Staying, rows[i] * RegionCols + cols[i]);
     }
     fill.Stops = CellSet{};
     for (std::uint32_t pairs = fill.Cheapest; pairs != 0; pairs &= pairs - 1) {
@@ -430,14 +428,17 @@ bool SupportCharge::JumpsAlong(int row, int col, int toRow, int toCol, const Cel
     return false;
 }
 
-// A pair every cheapest order uses settles it at once, and so does a
-// single pair some cheapest order does without.
+// A cube whose every pair on a cheapest order is stranded settles it at
+// once, and a single stranded pair never does: its cube has another.
 bool SupportCharge::Blocked(const Fill &fill, std::uint32_t stranded) const
 {
     if (stranded == 0)
         return false;
-    if ((stranded & fill.Essential) != 0)
-        return true;
+    for (int i = 0; i < m_runLength; ++i) {
+        const std::uint32_t own = CubePairs(fill, i);
+        if (own != 0 && (own & ~stranded) == 0)
+            return true;
+    }
     if ((stranded & (stranded - 1)) == 0)
         return false;
     return Cheapest(fill.Cost, fill.Cheapest & ~stranded) != fill.Best;

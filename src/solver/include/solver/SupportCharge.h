@@ -65,7 +65,6 @@ private:
         std::uint64_t Key = ~std::uint64_t{0};
         CellSet Stops{};
         std::uint32_t Cheapest = 0;  // bit cube * 5 + place
-        std::uint32_t Essential = 0; // the pairs every cheapest order uses
         std::uint32_t Moving = 0;    // the cheapest pairs whose cube must move
         std::uint8_t Best = 0;
         // Where the cubes stand that every cheapest order leaves there.
@@ -107,6 +106,11 @@ private:
     static bool JumpsAlong(int row, int col, int toRow, int toCol, const CellSet &supported, const CellSet &taken,
                            CellSet *via);
     bool Blocked(const Fill &fill, std::uint32_t stranded) const;
+    // Cube i's pairs (bit cube * 5 + place) that lie on a cheapest order.
+    static std::uint32_t CubePairs(const Fill &fill, int i)
+    {
+        return fill.Cheapest & (std::uint32_t{0x1F} << (i * 5));
+    }
     // The least total over all orders, and the pairs (bit cube * 5 +
     // place) that some order of that total uses.
     std::uint32_t CheapestPairs(const std::array<std::uint8_t, 25> &cost, std::uint8_t &best) const;
