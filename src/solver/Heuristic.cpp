@@ -136,7 +136,7 @@ int Heuristic::ChargeOf(const ColourPlan *const *plans, int colours, int extra, 
         const SupportCharge::Keys &CubeKeys;
         int Colours;
     };
-    return m_joint.AnyAccepted(plans, colours, extra, Uncharged(m_support, cubes, keys, colours)) ? 0 : 1;
+    return m_joint.AnyAccepted(plans, colours, extra, Uncharged(m_support, cubes, keys, colours), found) ? 0 : 1;
 }
 
 Heuristic::Coordinates Heuristic::Sorted(const int *values) const

@@ -93,14 +93,22 @@ bool AnyFree(const RunSet &runs, const RunSet &blocked)
     return any != 0;
 }
 
+// Where each of the caller's colours stands in the search's order.
+std::array<std::uint8_t, 5> PlacesOf(const ColourPlan *const *plans, const ColourPlan *const *order, int colours)
+{
+    std::array<std::uint8_t, 5> places{};
+    for (int c = 0; c < colours; ++c)
+        places[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>(std::find(order, order + colours, plans[c]) - order);
+    return places;
+}
+
 // The runs chosen in the search's order of colours, in the caller's.
-Witness ByColour(const ColourPlan *const *plans, const ColourPlan *const *order, int colours,
-                 const std::array<int, 5> &chosen)
+Witness ByColour(const std::array<std::uint8_t, 5> &places, int colours, const std::array<int, 5> &chosen)
 {
     Witness runs{};
     for (int c = 0; c < colours; ++c)
-        runs[static_cast<std::size_t>(c)] =
-            static_cast<std::uint16_t>(chosen[static_cast<std::size_t>(std::find(order, order + colours, plans[c]) - order)]);
+        runs[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(chosen[places[static_cast<std::size_t>(c)]]);
     return runs;
 }
 
@@ -185,25 +193,26 @@ int JointSearch::Combine(const ColourPlan *const *plans, int colours, int lowest
         std::array<int, 5> chosen{};
         if (PlaceFrom(order.data(), colours, 0, RunSet{}, Groups{}, budget, chosen)) {
             if (witness)
-                *witness = ByColour(plans, order.data(), colours, chosen);
+                *witness = ByColour(PlacesOf(plans, order.data(), colours), colours, chosen);
             return sum + budget;
         }
     }
     return sum + last;
 }
 
-bool JointSearch::AnyAccepted(const ColourPlan *const *plans, int colours, int budget,
-                              const RunFilter &filter) const
+bool JointSearch::AnyAccepted(const ColourPlan *const *plans, int colours, int budget, const RunFilter &filter,
+                              const Witness *refused) const
 {
     const std::array<const ColourPlan *, 5> order = FewestFirst(plans, colours, budget);
-    const Filtered filtered{&filter, plans, order.data(), colours};
+    const Filtered filtered{&filter, PlacesOf(plans, order.data(), colours), colours, refused};
     std::array<int, 5> chosen{};
     return PlaceFrom(order.data(), colours, 0, RunSet{}, Groups{}, budget, chosen, &filtered);
 }
 
 bool JointSearch::Filtered::Accepts(const std::array<int, 5> &chosen) const
 {
-    return Filter->Accepts(ByColour(Plans, Order, Colours, chosen));
+    const Witness runs = ByColour(Places, Colours, chosen);
+    return (Refused == nullptr || runs != *Refused) && Filter->Accepts(runs);
 }
 
 // The groups after placing a run: those it touches merge with it.

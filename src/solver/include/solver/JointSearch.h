@@ -60,8 +60,10 @@ public:
     int Combine(const ColourPlan *const *plans, int colours, int lowest, int highest, Witness *witness) const;
     bool FitApart(const ColourPlan *const *plans, int colours, int budget) const;
     // Whether some choice that Combine would accept within the budget also
-    // passes the filter.
-    bool AnyAccepted(const ColourPlan *const *plans, int colours, int budget, const RunFilter &filter) const;
+    // passes the filter; `refused`, when given, is one the filter is known
+    // to refuse, and is not asked again.
+    bool AnyAccepted(const ColourPlan *const *plans, int colours, int budget, const RunFilter &filter,
+                     const Witness *refused = nullptr) const;
 
 private:
     // The groups that placed runs form, each as the runs that touch it.
@@ -73,13 +75,13 @@ private:
     static std::array<const ColourPlan *, 5> FewestFirst(const ColourPlan *const *plans, int colours, int budget);
     bool ApartFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked, int budget) const;
     Groups Join(const Groups &groups, int run) const;
-    // A filter on complete choices, with what maps the search's order of
-    // colours back to the caller's.
+    // A filter on complete choices, with where each of the caller's colours
+    // stands in the search's order, and a choice already refused.
     struct Filtered {
         const RunFilter *Filter = nullptr;
-        const ColourPlan *const *Plans = nullptr;
-        const ColourPlan *const *Order = nullptr;
+        std::array<std::uint8_t, 5> Places{};
         int Colours = 0;
+        const Witness *Refused = nullptr;
         bool Accepts(const std::array<int, 5> &chosen) const;
     };
     bool PlaceFrom(const ColourPlan *const *plans, int colours, int next, const RunSet &blocked,
