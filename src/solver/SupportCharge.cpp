@@ -9,7 +9,6 @@
 #include "solver/SupportCharge.h"
 
 #include "solver/Heuristic.h"
-#include "solver/SubsetSize.h"
 
 #include <algorithm>
 #include <bit>
@@ -45,6 +44,12 @@ std::uint32_t AxisStages(int from, int to, int size)
     return stages;
 }
 
+// The total of one order: five terms, those past a shorter run's length 0.
+int TotalOf(const PairCosts &cost, const std::array<std::uint8_t, 5> &pair)
+{
+    return cost[pair[0]] + cost[pair[1]] + cost[pair[2]] + cost[pair[3]] + cost[pair[4]];
+}
+
 } // namespace
 
 SupportCharge::SupportCharge(int runLength)
@@ -67,66 +72,42 @@ SupportCharge::SupportCharge(int runLength)
     for (int col = 0; col < RegionCols; ++col)
         for (int row = 0; row + m_runLength <= RegionRows; ++row)
             addRun(row, col, 1, 0);
+    std::array<std::uint8_t, 5> place{0, 1, 2, 3, 4};
+    do {
+        Order order;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(m_runLength); ++i) {
+            order.Pair[i] = static_cast<std::uint8_t>(i * 5 + place[i]);
+            order.Pairs |= std::uint32_t{1} << order.Pair[i];
+        }
+        m_orders.push_back(order);
+    } while (std::next_permutation(place.begin(), place.begin() + m_runLength));
 }
 
-// Cube k takes a place of those left: the least total over the orders of
-// cubes 0 .. k - 1 onto each subset of k places, using only allowed pairs.
-std::array<int, 32> SupportCharge::FrontTotals(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const
+// At most 5! = 120 orders: adding up each one's five costs takes fewer
+// steps than a search over subsets of places, and none that branch.
+int SupportCharge::Cheapest(const PairCosts &cost, std::uint32_t allowed) const
 {
-    std::array<int, 32> best{};
-    best.fill(None);
-    best[0] = 0;
-    const int full = (1 << m_runLength) - 1;
-    for (int used = 0; used < full; ++used) {
-        const int sofar = best[static_cast<std::size_t>(used)];
-        if (sofar == None)
-            continue;
-        const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
-        for (int place = 0; place < m_runLength; ++place) {
-            const int pair = cube * 5 + place;
-            if (((used >> place) & 1) || !((allowed >> pair) & 1U))
-                continue;
-            int &to = best[static_cast<std::size_t>(used | (1 << place))];
-            to = std::min(to, sofar + cost[static_cast<std::size_t>(pair)]);
-        }
-    }
+    int best = None;
+    for (const Order &order : m_orders)
+        if ((order.Pairs & ~allowed) == 0)
+            best = std::min(best, TotalOf(cost, order.Pair));
     return best;
 }
 
-int SupportCharge::Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const
+std::uint32_t SupportCharge::CheapestPairs(const PairCosts &cost, std::uint8_t &best) const
 {
-    return FrontTotals(cost, allowed)[static_cast<std::size_t>((1 << m_runLength) - 1)];
-}
-
-std::uint32_t SupportCharge::CheapestPairs(const std::array<std::uint8_t, 25> &cost, std::uint8_t &best) const
-{
-    // From the front, cubes 0 .. k - 1 on the places of `used`; from the
-    // back, the other cubes on the other places. A pair lies on a cheapest
-    // order when some split around it adds up to the cheapest total.
-    const int full = (1 << m_runLength) - 1;
-    const std::array<int, 32> front = FrontTotals(cost, ~std::uint32_t{0});
-    std::array<int, 32> back{};
-    back.fill(None);
-    back[static_cast<std::size_t>(full)] = 0;
-    for (int used = full - 1; used >= 0; --used) {
-        const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
-        for (int place = 0; place < m_runLength; ++place)
-            if (!((used >> place) & 1))
-                back[static_cast<std::size_t>(used)] =
-                    std::min(back[static_cast<std::size_t>(used)],
-                             cost[static_cast<std::size_t>(cube * 5 + place)] + back[static_cast<std::size_t>(used | (1 << place))]);
-    }
-    best = static_cast<std::uint8_t>(front[static_cast<std::size_t>(full)]);
+    int least = None;
     std::uint32_t pairs = 0;
-    for (int used = 0; used < full; ++used) {
-        const int cube = SubsetSize.Value[static_cast<std::size_t>(used)];
-        for (int place = 0; place < m_runLength; ++place)
-            if (!((used >> place) & 1) &&
-                front[static_cast<std::size_t>(used)] + cost[static_cast<std::size_t>(cube * 5 + place)] +
-                        back[static_cast<std::size_t>(used | (1 << place))] ==
-                    best)
-                pairs |= std::uint32_t{1} << (cube * 5 + place);
+    for (const Order &order : m_orders) {
+        const int total = TotalOf(cost, order.Pair);
+        if (total < least) {
+            least = total;
+            pairs = 0;
+        }
+        if (total == least)
+            pairs |= order.Pairs;
     }
+    best = static_cast<std::uint8_t>(least);
     return pairs;
 }
 
@@ -146,6 +127,7 @@ void SupportCharge::Work(const std::array<int, 5> &rows, const std::array<int, 5
         for (int p = 0; p < m_runLength; ++p)
             fill.Cost[static_cast<std::size_t>(i * 5 + p)] =
                 static_cast<std::uint8_t>(StepCost(rows[i] - placeRow[p]) + StepCost(cols[i] - placeCol[p]));
+    fill.Cost[NoPair] = 0;
     fill.Cheapest = CheapestPairs(fill.Cost, fill.Best);
     // Every cheapest order gives each cube one of its pairs that lie on a
     // cheapest order, and each of those lies on one: so a cube stays in

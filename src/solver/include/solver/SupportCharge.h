@@ -26,6 +26,12 @@ namespace talvo::solver {
 // A set of region cells, bit (row * RegionCols + col).
 using CellSet = std::array<std::uint64_t, 3>;
 
+// What each cube of a colour costs for each place of a run, by pair
+// (cube * 5 + place); the last entry stays 0, for the places a shorter run
+// lacks.
+inline constexpr std::uint8_t NoPair = 25;
+using PairCosts = std::array<std::uint8_t, NoPair + 1>;
+
 // Each colour's cubes at region rows and columns, and every cube's cell.
 struct CubeLayout {
     std::array<std::array<int, 5>, 5> Rows{};
@@ -77,7 +83,7 @@ private:
         CellSet Via{};
         std::array<Need, 4> Needs{};
         std::uint8_t NeedCount = 0;
-        std::array<std::uint8_t, 25> Cost{};
+        PairCosts Cost{};
         // The cubes' cells and the run's, in region rows and columns.
         std::array<std::uint8_t, 5> CubeRow{};
         std::array<std::uint8_t, 5> CubeCol{};
@@ -89,8 +95,7 @@ private:
                        const std::array<int, 5> &cols, int run);
     void Work(const std::array<int, 5> &rows, const std::array<int, 5> &cols, int run, Fill &fill) const;
     // The least total over one-to-one orders, using only the pairs in `allowed`.
-    std::array<int, 32> FrontTotals(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const;
-    int Cheapest(const std::array<std::uint8_t, 25> &cost, std::uint32_t allowed) const;
+    int Cheapest(const PairCosts &cost, std::uint32_t allowed) const;
     void Own(Fill &fill, int run) const;
     static void KeepNeeds(Fill &fill, const CellSet &own);
     static CellSet Passes(int fromRow, int fromCol, int toRow, int toCol);
@@ -113,13 +118,21 @@ private:
     }
     // The least total over all orders, and the pairs (bit cube * 5 +
     // place) that some order of that total uses.
-    std::uint32_t CheapestPairs(const std::array<std::uint8_t, 25> &cost, std::uint8_t &best) const;
+    std::uint32_t CheapestPairs(const PairCosts &cost, std::uint8_t &best) const;
 
     int m_runLength;
     int m_horizontalRuns = 0;
     int m_colStarts = 0;
     int m_rowStarts = 0;
     std::vector<CellSet> m_runCells;
+    // Every one-to-one order of the cubes onto a run's places: cube i's
+    // pair (i * 5 + place, NoPair past the run's length), and all its pairs
+    // as bits.
+    struct Order {
+        std::array<std::uint8_t, 5> Pair{NoPair, NoPair, NoPair, NoPair, NoPair};
+        std::uint32_t Pairs = 0;
+    };
+    std::vector<Order> m_orders;
     // By colour, keyed by the cubes' cells and the run; filled on first use.
     std::array<std::vector<Fill>, 5> m_fills;
 };
