@@ -67,28 +67,30 @@ private:
     // What one colour's cubes and one run need: every cube's cost for
     // every place, which pairs some cheapest order uses, where their
     // cheapest ways stop, and how far the colour's own support clears them.
-    struct Fill {
+    // The fields every set of runs reads come first, so that with the
+    // alignment they share the record's first two cache lines.
+    struct alignas(64) Fill {
         std::uint64_t Key = ~std::uint64_t{0};
-        CellSet Stops{};
         std::uint32_t Cheapest = 0;  // bit cube * 5 + place
         std::uint32_t Moving = 0;    // the cheapest pairs whose cube must move
-        std::uint8_t Best = 0;
-        // Where the cubes stand that every cheapest order leaves there.
-        CellSet Staying{};
-        // The moving pairs stranded with only the colour's own support;
-        // whether some cheapest order clears even so; and where the ways
-        // that clear the other pairs land.
+        // The moving pairs stranded with only the colour's own support, and
+        // whether some cheapest order clears even so.
         std::uint32_t Risky = 0;
+        std::uint8_t Best = 0;
         bool ClearOwn = false;
-        CellSet Via{};
-        std::array<Need, 4> Needs{};
         std::uint8_t NeedCount = 0;
-        PairCosts Cost{};
         // The cubes' cells and the run's, in region rows and columns.
         std::array<std::uint8_t, 5> CubeRow{};
         std::array<std::uint8_t, 5> CubeCol{};
         std::array<std::uint8_t, 5> PlaceRow{};
         std::array<std::uint8_t, 5> PlaceCol{};
+        CellSet Stops{};
+        // Where the cubes stand that every cheapest order leaves there.
+        CellSet Staying{};
+        // Where the ways that clear the pairs that are not risky land.
+        CellSet Via{};
+        PairCosts Cost{};
+        std::array<Need, 4> Needs{};
     };
     std::uint64_t CubesKey(const std::array<int, 5> &rows, const std::array<int, 5> &cols) const;
     const Fill &FillOf(int colour, std::uint64_t cubesKey, const std::array<int, 5> &rows,
