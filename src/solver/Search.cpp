@@ -286,7 +286,8 @@ void Search::Store(const PackedState &state, std::uint64_t hash, std::uint32_t p
                    int rank, const Witness &runs)
 {
     std::uint32_t found = m_store.Find(state, hash);
-    // In optimal mode a node is ranked by its path and its charged estimate.
+    // In optimal mode a node's rank is its path plus its charged estimate,
+    // so the rank tells whether the charge lifted it.
     const bool charged = m_optimal && rank > g + h;
     if (found == NoNode) {
         found = m_store.Add(state, hash, parent, move, g, h);

@@ -67,8 +67,8 @@ private:
     // What one colour's cubes and one run need: every cube's cost for
     // every place, which pairs some cheapest order uses, where their
     // cheapest ways stop, and how far the colour's own support clears them.
-    // The fields every set of runs reads come first, so that with the
-    // alignment they share the record's first two cache lines.
+    // The fields every set of runs reads come first, and the alignment puts
+    // them in the record's first two cache lines.
     struct alignas(64) Fill {
         std::uint64_t Key = ~std::uint64_t{0};
         std::uint32_t Cheapest = 0;  // bit cube * 5 + place
