@@ -4,7 +4,8 @@
 // into the open list at the next value it has children for. Only nodes on
 // the cheapest frontier are ever stored, which keeps memory close to the
 // number of expansions rather than of generated children. The weighted mode
-// defers the children that raise the estimate in the same way.
+// defers the children that raise the estimate in the same way. Within a
+// value, the optimal mode alternates between two orders (see EntryList.h).
 #include "solver/Search.h"
 
 #include "solver/Position.h"
@@ -18,6 +19,9 @@ namespace {
 
 // Path costs are stored in a byte.
 constexpr int MaxCost = 250;
+
+// Expansions in a row taken from one open list before the other's turn.
+constexpr int TurnLength = 64;
 
 } // namespace
 
@@ -42,7 +46,7 @@ Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, 
     const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, 0, 1000, &witness);
     const int charge =
         m_optimal ? m_heuristic.ChargeOf(m_planOf.data(), m_colourCount, h - sum, LayoutOf(groups, start), &witness) : 0;
-    Store(start, hash, NoNode, {}, 0, h, m_weight * (h + charge), witness);
+    Store(start, hash, NoNode, {}, 0, h, m_weight * (h + charge), 0, witness);
 }
 
 Search::Groups Search::GroupsOf(const Position &pos)
@@ -254,12 +258,12 @@ void Search::FindWitness(std::uint32_t node, int hNode, int sum)
 // A child the expansion keeps is stored when the loop over its moves ends,
 // by the shard it belongs to; its hash slot is asked for now, so that the
 // reads of several children's slots overlap.
-void Search::Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank)
+void Search::Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank, int entry)
 {
     const std::uint64_t hash = HashOf(child);
     m_store.Prefetch(hash);
     m_recorded.push_back({child, hash, parent, move, static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(h),
-                          static_cast<std::uint16_t>(rank), m_childWitness});
+                          static_cast<std::uint16_t>(rank), static_cast<std::uint8_t>(entry), m_childWitness});
 }
 
 void Search::StoreRecorded()
@@ -277,13 +281,13 @@ void Search::StoreRecorded()
 void Search::Receive(const Arrival &arrival)
 {
     Store(arrival.State, arrival.Hash, arrival.Parent, arrival.MoveTo, arrival.Cost, arrival.Estimate, arrival.Rank,
-          arrival.Runs);
+          arrival.Entry, arrival.Runs);
 }
 
 // Adds the state unless a path as cheap is known, and puts it in the open
 // list at this rank.
 void Search::Store(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move, int g, int h,
-                   int rank, const Witness &runs)
+                   int rank, int entry, const Witness &runs)
 {
     std::uint32_t found = m_store.Find(state, hash);
     // In optimal mode a node's rank is its path plus its charged estimate,
@@ -293,14 +297,43 @@ void Search::Store(const PackedState &state, std::uint64_t hash, std::uint32_t p
         found = m_store.Add(state, hash, parent, move, g, h);
         m_witnessOf.push_back(runs);
         m_chargedOf.push_back(charged ? 1 : 0);
+        m_entryOf.push_back(0);
     } else if (m_store.Cost(found) > g) {
         m_store.Relink(found, parent, move, g);
         m_chargedOf[found] = charged ? 1 : 0;
     } else {
         return;
     }
-    m_store.SetRank(found, static_cast<std::uint16_t>(rank));
-    m_open.Push(found, rank, g);
+    Open(found, rank, g, entry);
+}
+
+void Search::Open(std::uint32_t node, int rank, int g, int entry)
+{
+    m_store.SetRank(node, static_cast<std::uint16_t>(rank));
+    m_entryOf[node] = static_cast<std::uint8_t>(entry);
+    m_open.Push(node, rank, g);
+    if (m_optimal)
+        m_entries.Push(node, rank, g, entry);
+}
+
+// Optimal mode takes nodes from the deepest-first list and the entry list in
+// turn (see EntryList.h), each for a run of expansions, so that each dive
+// keeps its nodes and tables in the cache. LowestRank has left a live node
+// on top of m_open; both lists hold the same live nodes, and the entry list
+// passes over the ones expanded from m_open or superseded since.
+OpenList::Entry Search::TakeNext()
+{
+    if (++m_turnTaken == TurnLength) {
+        m_turnTaken = 0;
+        m_entryTurn = m_optimal && !m_entryTurn;
+    }
+    if (!m_entryTurn)
+        return m_open.Pop();
+    for (;;) {
+        const EntryList::Entry entry = m_entries.Pop();
+        if (m_store.Rank(entry.Node) == entry.Priority)
+            return {entry.Node, entry.Priority};
+    }
 }
 
 int Search::LowestRank()
@@ -318,7 +351,7 @@ Search::Step Search::Expand()
 {
     if (LowestRank() == NoRank)
         return m_cutOff ? Step::CutOff : Step::Exhausted;
-    const OpenList::Entry entry = m_open.Pop();
+    const OpenList::Entry entry = TakeNext();
     const std::uint32_t node = entry.Node;
     ++m_expanded;
 
@@ -338,6 +371,10 @@ Search::Step Search::Expand()
     // is one move at most: below a charged node, a child whose plain
     // estimate falls by one carries the charge too.
     const bool nodeCharged = m_optimal && m_chargedOf[node] != 0;
+    // A child at the node's value continues its path's entry; one that
+    // waits for a later value comes into that value itself.
+    const int nodeEntry = m_entryOf[node];
+    const auto entryAt = [&](int rank) { return rank == entry.Priority ? nodeEntry : g + 1; };
 
     std::array<Move, MaxMoves> moves{};
     const int count = g < MaxCost ? pos.LegalMoves(moves) : 0;
@@ -381,7 +418,7 @@ Search::Step Search::Expand()
             if (rank > entry.Priority && charged > childH && childH == wanted) {
                 // Stored now at its later value, so that coming back for
                 // the next value need not work out its charge again.
-                Record(child, IdOf(node), moves[m], g + 1, childH, rank);
+                Record(child, IdOf(node), moves[m], g + 1, childH, rank, entryAt(rank));
             } else if (rank > entry.Priority) {
                 nextRank = std::min(nextRank, rank);
             }
@@ -401,13 +438,13 @@ Search::Step Search::Expand()
             m_recorded.clear();
             return Step::Solved;
         }
-        Record(mayCharge ? child : pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank);
+        Record(mayCharge ? child : pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank,
+               entryAt(rank));
     }
     StoreRecorded();
 
     if (nextRank != std::numeric_limits<int>::max()) {
-        m_store.SetRank(node, static_cast<std::uint16_t>(nextRank));
-        m_open.Push(node, nextRank, g);
+        Open(node, nextRank, g, g);
     } else {
         m_store.SetRank(node, StateStore::Closed);
     }

@@ -4,6 +4,7 @@
 // its states.
 #pragma once
 
+#include "solver/EntryList.h"
 #include "solver/Heuristic.h"
 #include "solver/Move.h"
 #include "solver/OpenList.h"
@@ -44,6 +45,8 @@ struct Arrival {
     std::uint8_t Cost = 0;
     std::uint8_t Estimate = 0;
     std::uint16_t Rank = 0;
+    // Where its path came into its rank (see EntryList).
+    std::uint8_t Entry = 0;
     Witness Runs = NoWitness;
 };
 
@@ -75,8 +78,8 @@ public:
     std::size_t Stored() const { return m_store.Size(); }
     std::size_t BytesUsed() const
     {
-        return m_store.BytesUsed() + m_open.BytesUsed() + m_witnessOf.capacity() * sizeof(Witness) +
-               m_chargedOf.capacity();
+        return m_store.BytesUsed() + m_open.BytesUsed() + m_entries.BytesUsed() +
+               m_witnessOf.capacity() * sizeof(Witness) + m_chargedOf.capacity() + m_entryOf.capacity();
     }
     // The moves to the solved state, once Expand has said Solved, read
     // from the shards that hold the path's nodes (this one alone when it is
@@ -105,10 +108,12 @@ private:
     static CubeLayout ChildLayout(const Groups &groups, const PackedState &state, int colour, Move move);
     int SupportChargeOf(const CubeLayout &child, int colour, const Heuristic::AxisSummary &rows,
                         const Heuristic::AxisSummary &cols, int childSum, int childH);
-    void Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank);
+    void Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank, int entry);
     void StoreRecorded();
     void Store(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move, int g, int h,
-               int rank, const Witness &runs);
+               int rank, int entry, const Witness &runs);
+    void Open(std::uint32_t node, int rank, int g, int entry);
+    OpenList::Entry TakeNext();
     std::uint32_t IdOf(std::uint32_t local) const
     {
         return local * static_cast<std::uint32_t>(m_shard.Count) + static_cast<std::uint32_t>(m_shard.Index);
@@ -126,6 +131,11 @@ private:
 
     StateStore m_store;
     OpenList m_open;
+    // Optimal mode: the same nodes by where their paths came into their
+    // ranks, taken from in turn with m_open.
+    EntryList m_entries;
+    bool m_entryTurn = false;
+    int m_turnTaken = 0;
     std::uint64_t m_expanded = 0;
     bool m_cutOff = false;
     // The solved state's parent (a node id) and the move into it.
@@ -136,6 +146,8 @@ private:
     std::vector<Witness> m_witnessOf;
     // By node: whether the support charge lifts its estimate (optimal mode).
     std::vector<std::uint8_t> m_chargedOf;
+    // By node: the entry it was last opened with.
+    std::vector<std::uint8_t> m_entryOf;
     Witness m_childWitness = NoWitness;
 
     // Scratch for the node being expanded: each colour's rows and columns in
