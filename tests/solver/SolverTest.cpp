@@ -13,6 +13,8 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace talvo::solver {
 namespace {
@@ -74,16 +76,23 @@ TEST(SolverTest, FastModeSolvesEveryLevelWithMovesTheCoreAccepts)
 
 TEST(SolverTest, OptimalLengthIsTheBreadthFirstLength)
 {
-    for (const int level : {1, 2, 3, 5}) {
-        for (std::uint32_t seed = 0; seed < 3; ++seed) {
-            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
-            const SolveResult optimal = SolveDeal(level, seed, true);
-            ASSERT_EQ(optimal.Status, SolveStatus::Solved);
-            EXPECT_TRUE(optimal.Proven);
-            EXPECT_EQ(static_cast<int>(optimal.Moves.size()), BreadthFirstLength(level, DealtBoard(level, seed)));
-            EXPECT_FALSE(ReplayError(level, DealtBoard(level, seed), optimal.Moves).has_value());
-            EXPECT_LE(optimal.Moves.size(), SolveDeal(level, seed, false).Moves.size());
-        }
+    std::vector<std::pair<int, std::uint32_t>> deals;
+    for (const int level : {1, 2, 3, 5})
+        for (std::uint32_t seed = 0; seed < 3; ++seed)
+            deals.emplace_back(level, seed);
+    // Searches long enough for the two orders within a value to take turns;
+    // a node taken from the second order above the lowest value would end
+    // the first in a longer solution.
+    deals.emplace_back(6, 42U);
+    deals.emplace_back(6, 93U);
+    for (const auto &[level, seed] : deals) {
+        SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+        const SolveResult optimal = SolveDeal(level, seed, true);
+        ASSERT_EQ(optimal.Status, SolveStatus::Solved);
+        EXPECT_TRUE(optimal.Proven);
+        EXPECT_EQ(static_cast<int>(optimal.Moves.size()), BreadthFirstLength(level, DealtBoard(level, seed)));
+        EXPECT_FALSE(ReplayError(level, DealtBoard(level, seed), optimal.Moves).has_value());
+        EXPECT_LE(optimal.Moves.size(), SolveDeal(level, seed, false).Moves.size());
     }
 }
 
