@@ -1,6 +1,6 @@
-// A binary heap of packed keys: the search pushes one or two nodes and
-// takes one every other expansion, so its cost is small beside the
-// expansion's.
+// A binary heap of packed keys: the search pushes every node it opens and
+// takes from the heap in every other turn, a few operations an expansion,
+// small beside the expansion itself.
 #include "solver/EntryList.h"
 
 #include <algorithm>

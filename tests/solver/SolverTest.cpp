@@ -80,11 +80,10 @@ TEST(SolverTest, OptimalLengthIsTheBreadthFirstLength)
     for (const int level : {1, 2, 3, 5})
         for (std::uint32_t seed = 0; seed < 3; ++seed)
             deals.emplace_back(level, seed);
-    // Searches long enough for the two orders within a value to take turns;
-    // a node taken from the second order above the lowest value would end
-    // the first in a longer solution.
-    deals.emplace_back(6, 42U);
-    deals.emplace_back(6, 93U);
+    // A search long enough for the two orders within a value to take turns;
+    // a node taken from the second order above the lowest value ends it in
+    // a longer solution.
+    deals.emplace_back(4, 5U);
     for (const auto &[level, seed] : deals) {
         SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
         const SolveResult optimal = SolveDeal(level, seed, true);

@@ -13,6 +13,7 @@
 // whatever the order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
