@@ -323,11 +323,8 @@ void Search::Open(std::uint32_t node, int rank, int g, int entry)
 // passes over the ones expanded from m_open or superseded since.
 OpenList::Entry Search::TakeNext()
 {
-    if (++m_turnTaken == TurnLength) {
-        m_turnTaken = 0;
-        m_entryTurn = m_optimal && !m_entryTurn;
-    }
-    if (!m_entryTurn)
+    const bool entryTurn = m_optimal && m_expanded / TurnLength % 2 == 1;
+    if (!entryTurn)
         return m_open.Pop();
     for (;;) {
         const EntryList::Entry entry = m_entries.Pop();
@@ -351,9 +348,9 @@ Search::Step Search::Expand()
 {
     if (LowestRank() == NoRank)
         return m_cutOff ? Step::CutOff : Step::Exhausted;
+    ++m_expanded;
     const OpenList::Entry entry = TakeNext();
     const std::uint32_t node = entry.Node;
-    ++m_expanded;
 
     const int g = m_store.Cost(node);
     const PackedState state = m_store.State(node);

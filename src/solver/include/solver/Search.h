@@ -134,8 +134,6 @@ private:
     // Optimal mode: the same nodes by where their paths came into their
     // ranks, taken from in turn with m_open.
     EntryList m_entries;
-    bool m_entryTurn = false;
-    int m_turnTaken = 0;
     std::uint64_t m_expanded = 0;
     bool m_cutOff = false;
     // The solved state's parent (a node id) and the move into it.
