@@ -327,9 +327,9 @@ OpenList::Entry Search::TakeNext()
     if (!entryTurn)
         return m_open.Pop();
     for (;;) {
-        const EntryList::Entry entry = m_entries.Pop();
+        const OpenList::Entry entry = m_entries.Pop();
         if (m_store.Rank(entry.Node) == entry.Priority)
-            return {entry.Node, entry.Priority};
+            return entry;
     }
 }
 

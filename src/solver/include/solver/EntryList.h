@@ -13,6 +13,8 @@
 // whatever the order.
 #pragma once
 
+#include "solver/OpenList.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,10 +23,7 @@ namespace talvo::solver {
 
 class EntryList {
 public:
-    struct Entry {
-        std::uint32_t Node;
-        int Priority;
-    };
+    using Entry = OpenList::Entry;
 
     // `entry` is the depth at which the node's path came into this
     // priority: its own cost when it comes in itself, its parent's entry
