@@ -1,7 +1,9 @@
 // The solver's benchmark: every level, seeds 0..N-1, fast and optimal mode,
 // each deal under a time and memory cap; prints the per-level table that
-// bench/README.md records. Deals run on several threads at once, each deal on
-// one thread unless --search-threads shares each optimal search among more.
+// bench/README.md records. By default one deal runs at a time, on one thread,
+// so that each search has a core and the caches to itself, as the targets
+// are stated; --threads runs several deals at once for quicker comparisons,
+// and --search-threads shares each optimal search among several threads.
 #include "game/Levels.h"
 #include "solver/Problem.h"
 #include "solver/Replay.h"
@@ -28,7 +30,7 @@ struct Settings {
     int Seeds = 200;
     double TimeLimit = 10;
     std::size_t MemoryLimitMegabytes = 4096;
-    int Threads = 8;
+    int Threads = 1; // deals solved at once
     int SearchThreads = 1; // optimal mode: threads sharing each deal's search
     int Weight = SolveOptions{}.Weight;
     int FirstSeed = 0;
@@ -117,10 +119,11 @@ void RunMode(const Settings &settings, bool optimal)
     for (std::thread &thread : threads)
         thread.join();
 
-    std::printf("\n%s mode, seeds %d..%d, cap %.0f s and %zu MB per deal, %d thread%s per search\n\n",
+    std::printf("\n%s mode, seeds %d..%d, cap %.0f s and %zu MB per deal, %d thread%s per search, %d deal%s at "
+                "once\n\n",
                 optimal ? "Optimal" : "Fast", settings.FirstSeed, settings.FirstSeed + settings.Seeds - 1,
                 settings.TimeLimit, settings.MemoryLimitMegabytes, optimal ? settings.SearchThreads : 1,
-                optimal && settings.SearchThreads > 1 ? "s" : "");
+                optimal && settings.SearchThreads > 1 ? "s" : "", settings.Threads, settings.Threads > 1 ? "s" : "");
     std::printf("| Level | %s | Median length | Max length | Median time (s) | Max time (s) | "
                 "Median states | Max states | States per s |\n",
                 optimal ? "Proven shortest" : "Solved");
