@@ -12,8 +12,7 @@ void HintPlan::Set(int levelType, const Board &start, const std::vector<Jump> &m
     Board board = start;
     for (const Jump &move : moves) {
         m_boards.push_back(board);
-        board[move.ToRow][move.ToCol] = board[move.FromRow][move.FromCol];
-        board[move.FromRow][move.FromCol] = EmptyCell;
+        ApplyJump(board, move);
     }
 }
 

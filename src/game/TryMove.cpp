@@ -47,13 +47,11 @@ MoveOutcome Game::TryMove()
     if (TargetRow != SelRow && TargetCol != SelCol)
         return MoveOutcome::Refused;
 
-    const char MovedCode = cubea[SelRow][SelCol];
-    cubea[TargetRow][TargetCol] = MovedCode;
-    cubea[SelRow][SelCol] = EmptyCell;
+    const Jump jump{SelRow, SelCol, TargetRow, TargetCol};
+    ApplyJump(cubea, jump);
 
     if (CheckSplit()) {
-        cubea[SelRow][SelCol] = MovedCode;
-        cubea[TargetRow][TargetCol] = EmptyCell;
+        ApplyJump(cubea, jump.Reversed());
         return MoveOutcome::TakenBack;
     }
     return CheckSolved() ? MoveOutcome::Solved : MoveOutcome::Moved;

@@ -10,8 +10,7 @@ void Game::MakeJump(const Jump &jump)
     SelCol = jump.FromCol;
     TargetRow = jump.ToRow;
     TargetCol = jump.ToCol;
-    cubea[TargetRow][TargetCol] = cubea[SelRow][SelCol];
-    cubea[SelRow][SelCol] = EmptyCell;
+    ApplyJump(cubea, jump);
 }
 
 MoveOutcome Game::UndoMove()

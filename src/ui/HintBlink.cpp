@@ -24,8 +24,7 @@ void HintBlink::Start(const Geometry &screen, const Board &board, const Jump &ju
     m_screen = screen;
     m_jump = jump;
     m_after = board;
-    m_after[jump.ToRow][jump.ToCol] = board[jump.FromRow][jump.FromCol];
-    m_after[jump.FromRow][jump.FromCol] = EmptyCell;
+    ApplyJump(m_after, jump);
     m_before = m_surface.image().copy();
     m_changed = QRegion();
     m_phase = 0;

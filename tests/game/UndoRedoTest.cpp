@@ -48,8 +48,7 @@ struct Play {
 Board After(Board board, const std::vector<Jump> &moves)
 {
     for (const Jump &move : moves) {
-        board[move.ToRow][move.ToCol] = board[move.FromRow][move.FromCol];
-        board[move.FromRow][move.FromCol] = EmptyCell;
+        ApplyJump(board, move);
     }
     return board;
 }
