@@ -80,11 +80,7 @@ PressResult Game::MouseDown(double x, double y)
             TargetRow = ClickRow;
             TargetCol = ClickCol;
             const MoveOutcome move = TryMove();
-            // Only a cube that went somewhere made a move: a jump of the empty
-            // cell a cube has just left changes nothing.
-            const bool moved = move == MoveOutcome::Moved || move == MoveOutcome::Solved;
-            if (moved && IsCube(cubea[TargetRow][TargetCol]))
-                History.Record({SelRow, SelCol, TargetRow, TargetCol}, move == MoveOutcome::Solved);
+            RecordMove(move);
             return {PressOutcome::Move, move};
         }
     }

@@ -1,5 +1,5 @@
-// Undo, redo and restart: a recorded jump made backwards or again, and the
-// board put back as the level started.
+// The history's side of play: a move recorded, undo and redo as a recorded
+// jump made backwards or again, and the board put back as the level started.
 #include "game/Game.h"
 
 namespace talvo {
@@ -11,6 +11,15 @@ void Game::MakeJump(const Jump &jump)
     TargetRow = jump.ToRow;
     TargetCol = jump.ToCol;
     ApplyJump(cubea, jump);
+}
+
+void Game::RecordMove(MoveOutcome move)
+{
+    // Only a cube that went somewhere made a move: a jump of the empty
+    // cell a cube has just left changes nothing.
+    const bool moved = move == MoveOutcome::Moved || move == MoveOutcome::Solved;
+    if (moved && IsCube(cubea[TargetRow][TargetCol]))
+        History.Record({SelRow, SelCol, TargetRow, TargetCol}, move == MoveOutcome::Solved);
 }
 
 MoveOutcome Game::UndoMove()

@@ -119,6 +119,8 @@ public:
     std::optional<std::uint32_t> DealNo;
 
 private:
+    // Adds the move TryMove has just made to the history.
+    void RecordMove(MoveOutcome move);
     void MakeJump(const Jump &jump);
 
     bool HasUnmarkedNeighbour(int row, int col) const;
