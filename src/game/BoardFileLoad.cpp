@@ -41,6 +41,7 @@ BoardFileRead LoadBoardCells(const std::string &path, const FileOpener &openFile
         return Refused(opening.Failure);
 
     BoardFileReader reader;
+    bool complete = false;
     std::array<char, 4096> buffer{};
     std::size_t total = 0;
     for (;;) {
@@ -52,14 +53,14 @@ BoardFileRead LoadBoardCells(const std::string &path, const FileOpener &openFile
             return Refused(read.Failure);
         if (read.Bytes == 0)
             break;
-        // The reader sees only bytes within the cap.
-        const std::size_t usable = std::min(read.Bytes, MaxBoardFileBytes - total);
         total += read.Bytes;
-        if (!reader.Feed({buffer.data(), usable}))
-            return reader.Finish(); // twenty lines: the rest is never needed
         if (total > MaxBoardFileBytes)
             return Refused(
                 {TALVO_TEXT("talvo::BoardFile", "it is too long to be a board file"), {}});
+        // After twenty lines the reader needs nothing more; the rest is read
+        // only to learn that the file ends within the cap.
+        if (!complete)
+            complete = !reader.Feed({buffer.data(), read.Bytes});
     }
     return reader.Finish();
 }

@@ -62,10 +62,13 @@ TEST_F(BoardFileLoadTest, TheCapRefusesOnlyFilesLongerThanIt)
         {"one byte more", FileOfSize(MaxBoardFileBytes + 1), "it is too long to be a board file"},
         {"one line end more", FileOfSize(MaxBoardFileBytes + 2, "\r\n"),
          "it is too long to be a board file"},
-        // What follows a complete board is never read, however long.
-        {"a board and then more than the cap", std::string(20, 'x') + "\r\n" +
-                                                   FileOfSize(MaxBoardFileBytes + 7),
+        // A complete board at the start does not make a longer file a board file.
+        {"a board, then filled to the cap", FileOfSize(BoardFileSize, "\r\n") +
+                                               std::string(MaxBoardFileBytes - BoardFileSize, 'x'),
          ""},
+        {"a board, then one byte past the cap", FileOfSize(BoardFileSize, "\r\n") +
+                                                   std::string(MaxBoardFileBytes + 1 - BoardFileSize, 'x'),
+         "it is too long to be a board file"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
