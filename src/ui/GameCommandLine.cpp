@@ -2,7 +2,7 @@
 // a value that is not exactly right is refused, never guessed at.
 #include "ui/GameCommandLine.h"
 
-#include "game/Levels.h"
+#include "ui/TranslatedText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -68,19 +68,14 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const Option
         const QString text = parser.value(options.Level);
         const std::optional<int> level = LevelFromText(text.toStdString());
         if (!level)
-            return QCoreApplication::translate("CommandLine",
-                                               "the level must be a whole number from 1 to %1, not \"%2\"")
-                .arg(LevelCount)
-                .arg(text);
+            return Translated(LevelRefusal(text.toStdString()));
         request.Options.Level = *level;
     }
     if (parser.isSet(options.Seed)) {
         const QString text = parser.value(options.Seed);
         request.Options.Seed = SeedFromText(text.toStdString());
         if (!request.Options.Seed)
-            return QCoreApplication::translate("CommandLine",
-                                               "the seed must be a whole number from 0 to 4294967295, not \"%1\"")
-                .arg(text);
+            return Translated(SeedRefusal(text.toStdString()));
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
