@@ -77,8 +77,12 @@ int main(int argc, char **argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = ParseCommandLine(args);
-    if (parsed.Help) {
+    if (parsed.Do == ParsedCommandLine::Action::ShowHelp) {
         std::fputs(UsageText().c_str(), stdout);
+        return ExitSolved;
+    }
+    if (parsed.Do == ParsedCommandLine::Action::ShowVersion) {
+        std::fputs(VersionText().c_str(), stdout);
         return ExitSolved;
     }
     if (!parsed.Request) {

@@ -29,7 +29,29 @@ TEST(CommandLineTest, ReadsSeedAndBoardRequests)
     EXPECT_DOUBLE_EQ(board.Request->TimeLimitSeconds, 2.5);
     EXPECT_EQ(board.Request->MemoryLimitMegabytes, 100U);
 
-    EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
+    EXPECT_EQ(ParseCommandLine({"--help"}).Do, ParsedCommandLine::Action::ShowHelp);
+    EXPECT_EQ(ParseCommandLine({"5", "-v"}).Do, ParsedCommandLine::Action::ShowVersion);
+    EXPECT_EQ(ParseCommandLine({"--version"}).Do, ParsedCommandLine::Action::ShowVersion);
+}
+
+// The game's grammar: "--name=value" as well as "--name value", and "--"
+// ending the options, so a level after it is a level whatever it looks like.
+TEST(CommandLineTest, TakesValuesAfterAnEqualsSignAndEndsOptionsAtTwoDashes)
+{
+    const ParsedCommandLine joined =
+        ParseCommandLine({"--seed=7", "--weight=3", "--time-limit=1.5", "--", "12"});
+    ASSERT_TRUE(joined.Request.has_value()) << joined.Error;
+    EXPECT_EQ(joined.Request->Level, 12);
+    EXPECT_EQ(joined.Request->Seed, 7U);
+    EXPECT_EQ(joined.Request->Weight, 3);
+    EXPECT_DOUBLE_EQ(joined.Request->TimeLimitSeconds, 1.5);
+
+    // After "--" a word with dashes is taken as a level.
+    const ParsedCommandLine ended = ParseCommandLine({"5", "--seed", "1", "--", "--json"});
+    EXPECT_EQ(ended.Error, "only one level may be given, found --json");
+    const ParsedCommandLine board = ParseCommandLine({"--board=a=b.pup", "3"});
+    ASSERT_TRUE(board.Request.has_value()) << board.Error;
+    EXPECT_EQ(board.Request->BoardPath, "a=b.pup");
 }
 
 TEST(CommandLineTest, RefusesMistakesWithAMessage)
@@ -65,10 +87,18 @@ TEST(CommandLineTest, NamesTheMistake)
         std::string Error;
     } cases[] = {
         // A negative level is a level, not an option.
-        {{"-1", "--seed", "1"}, "the level must be a whole number from 1 to 16, found -1"},
-        {{"0", "--seed", "1"}, "the level must be a whole number from 1 to 16, found 0"},
-        {{"17", "--seed", "1"}, "the level must be a whole number from 1 to 16, found 17"},
-        {{"five", "--seed", "1"}, "the level must be a whole number from 1 to 16, found five"},
+        // The game's own words for a level or a seed.
+        {{"-1", "--seed", "1"}, "the level must be a whole number from 1 to 16, not \"-1\""},
+        {{"0", "--seed", "1"}, "the level must be a whole number from 1 to 16, not \"0\""},
+        {{"17", "--seed", "1"}, "the level must be a whole number from 1 to 16, not \"17\""},
+        {{"five", "--seed", "1"}, "the level must be a whole number from 1 to 16, not \"five\""},
+        {{"5", "--seed", "+1"}, "the seed must be a whole number from 0 to 4294967295, not \"+1\""},
+        {{"5", "--seed="}, "the seed must be a whole number from 0 to 4294967295, not \"\""},
+        {{"5", "--seed"}, "--seed needs a value"},
+        {{"5", "--seed", "1", "--optimal=yes"}, "--optimal takes no value"},
+        {{"5", "--seed", "1", "--fast=1"}, "unknown option --fast"},
+        {{"5", "--seed=1", "--seed", "2"}, "--seed may be given only once"},
+        {{"5", "--seed", "1", "--weight", "+3"}, "--weight needs a whole number from 1 to 20"},
         {{"5", "-x", "--seed", "1"}, "unknown option -x"},
         {{"5", "-", "--seed", "1"}, "unknown option -"},
         // The second of two would silently win.

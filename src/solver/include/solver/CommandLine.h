@@ -22,14 +22,21 @@ struct SolveRequest {
 };
 
 struct ParsedCommandLine {
+    enum class Action {
+        Solve,       // Request, or Error when the line is wrong
+        ShowHelp,    // print UsageText() and end
+        ShowVersion, // print VersionText() and end
+    };
     std::optional<SolveRequest> Request;
-    bool Help = false;
-    std::string Error; // set when there is neither a request nor help
+    Action Do = Action::Solve;
+    std::string Error; // set when the line asks to solve but is wrong
 };
 
 // The arguments after the program name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string> &args);
 
 std::string UsageText();
+// "talvo-solve VERSION", in the form of talvo --version.
+std::string VersionText();
 
 } // namespace talvo::solver
