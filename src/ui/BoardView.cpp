@@ -3,6 +3,7 @@
 #include "ui/BoardView.h"
 
 #include "ui/PaintExposed.h"
+#include "ui/WindowColours.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -29,9 +30,7 @@ BoardView::BoardView(const QImage &image, QWidget *parent)
 {
     // Whatever lies beyond the picture (a window made larger) is the
     // window's white background.
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseWhiteColours(*this);
     setAutoFillBackground(true);
     // The picture never moves or scales with the window, so a resize
     // needs no repaint of what is already on screen.

@@ -11,6 +11,7 @@
 #include "ui/PlaceControl.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
+#include "ui/WindowColours.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -92,10 +93,7 @@ frmAbout::frmAbout(Platform &platform, MessageBoxes &messages, QWidget *owner)
     setWindowTitle(tr("About TALVO"));
     setWindowIcon(AppIcon());
     setFont(UiFont(DefaultPoints, false));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    setPalette(white);
+    UseWhiteColours(*this);
     setAutoFillBackground(true);
     setFixedSize(ClientTwips);
     // Centred on the owner's frame, with the box's own frame counted once

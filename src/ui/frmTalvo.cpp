@@ -17,6 +17,7 @@
 #include "ui/SaveForm.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
+#include "ui/WindowColours.h"
 #include "ui/frmAbout.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSolved.h"
@@ -66,10 +67,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
     setFont(UiFont(DefaultPoints, true));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    setPalette(white);
+    UseWhiteColours(*this);
     setCentralWidget(m_board);
     CreateMenu();
     CreateKeys();
