@@ -105,14 +105,6 @@ Mehr dazu mit &apos;talvo --help&apos;.
         <source>The board could not be saved to &quot;%1&quot;: %2.</source>
         <translation>Das Spielfeld konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
-    <message>
-        <source>it is a directory</source>
-        <translation>das ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>it is not an ordinary file</source>
-        <translation>das ist keine gewöhnliche Datei</translation>
-    </message>
 </context>
 <context>
     <name>talvo::BoardView</name>

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <optional>
 
 namespace talvo {
@@ -15,26 +14,15 @@ BoardFileRead Refused(PlayerText reason)
     return {std::nullopt, std::move(reason)};
 }
 
-// A look by name first, so that a directory or a device named on purpose
-// is never opened at all: opening some devices has effects of its own.
-PlayerText KindByName(const std::string &path)
-{
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (std::filesystem::is_directory(status))
-        return {TALVO_TEXT("talvo::BoardFile", "it is a directory"), {}};
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return {TALVO_TEXT("talvo::BoardFile", "it is not an ordinary file"), {}};
-    return {};
-}
-
 } // namespace
 
 BoardFileRead LoadBoardCells(const std::string &path, const FileOpener &openFile)
 {
     if (path.empty())
         return Refused({TALVO_TEXT("talvo::BoardFile", "no file name was given"), {}});
-    if (PlayerText failure = KindByName(path); !failure.Empty())
+    // A look by name first, so that a directory or a device named on purpose
+    // is never opened at all.
+    if (PlayerText failure = KindRefusal(path); !failure.Empty())
         return Refused(std::move(failure));
     const FileOpening opening = openFile(path);
     if (!opening.File)

@@ -2,6 +2,8 @@
 // standard streams on Windows.
 #include "game/RegularFile.h"
 
+#include <filesystem>
+
 #ifdef _WIN32
 #include <fstream>
 #else
@@ -15,6 +17,16 @@
 namespace talvo {
 
 namespace {
+
+PlayerText DirectoryRefusal()
+{
+    return {TALVO_TEXT("talvo::BoardFile", "it is a directory"), {}};
+}
+
+PlayerText NotOrdinaryRefusal()
+{
+    return {TALVO_TEXT("talvo::BoardFile", "it is not an ordinary file"), {}};
+}
 
 #ifdef _WIN32
 
@@ -45,9 +57,9 @@ PlayerText ErrorText(int error)
 PlayerText KindFailure(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return {TALVO_TEXT("talvo::BoardFile", "it is a directory"), {}};
+        return DirectoryRefusal();
     if (!S_ISREG(mode))
-        return {TALVO_TEXT("talvo::BoardFile", "it is not an ordinary file"), {}};
+        return NotOrdinaryRefusal();
     return {};
 }
 
@@ -90,6 +102,17 @@ private:
 #endif
 
 } // namespace
+
+PlayerText KindRefusal(const std::string &path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status))
+        return DirectoryRefusal();
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return NotOrdinaryRefusal();
+    return {};
+}
 
 #ifdef _WIN32
 

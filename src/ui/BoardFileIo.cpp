@@ -2,11 +2,11 @@
 #include "ui/BoardFileIo.h"
 
 #include "game/BoardFileLoad.h"
+#include "game/RegularFile.h"
 #include "ui/TranslatedText.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace talvo {
@@ -44,11 +44,9 @@ std::optional<QString> SaveBoardFile(const QString &path, const Board &cubea)
     // The finished file is renamed over the target, which would put an
     // ordinary file in the place of a pipe, a device or a socket. A link is
     // followed: the file it names is the one replaced, the link stays.
-    const QFileInfo target(path);
-    if (target.isDir())
-        return SaveFailed(path, Text::tr("it is a directory"));
-    if (target.exists() && !target.isFile())
-        return SaveFailed(path, Text::tr("it is not an ordinary file"));
+    if (const PlayerText refusal = KindRefusal(QFile::encodeName(path).toStdString());
+        !refusal.Empty())
+        return SaveFailed(path, Translated(refusal));
 
     const std::string text = BoardFileText(cubea);
     QSaveFile file(path);

@@ -31,6 +31,13 @@ struct FileOpening {
     PlayerText Failure; // set exactly when there is no file
 };
 
+// Why what path names can be neither read nor replaced as a board file: it
+// is a directory, or there but not an ordinary file (a pipe, a device, a
+// socket). Empty when it is an ordinary file or nothing is there. A link
+// counts as what it names. Both the load and the save ask this before they
+// open anything: opening some devices has effects of its own.
+PlayerText KindRefusal(const std::string &path);
+
 // Opens the file for reading without waiting for anything, and keeps it only
 // when what was opened is an ordinary file: whatever the name showed a
 // moment before, a pipe or a device opened in its place is refused.
