@@ -18,7 +18,7 @@ class Text {
     Q_DECLARE_TR_FUNCTIONS(talvo::BoardFileIo)
 };
 
-BoardLoad LoadFailed(const QString &path, const QString &reason)
+LoadedBoardFile LoadFailed(const QString &path, const QString &reason)
 {
     return {std::nullopt,
             Text::tr("The board could not be loaded from \"%1\": %2.").arg(path, reason)};
@@ -31,7 +31,7 @@ QString SaveFailed(const QString &path, const QString &reason)
 
 } // namespace
 
-BoardLoad LoadBoardFile(const QString &path)
+LoadedBoardFile LoadBoardFile(const QString &path)
 {
     const BoardFileRead read = LoadBoardCells(QFile::encodeName(path).toStdString());
     if (!read.Cells)

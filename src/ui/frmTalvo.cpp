@@ -369,7 +369,7 @@ void frmTalvo::SaveGameFile()
 void frmTalvo::LoadGameFile(const QString &path)
 {
     StopHint();
-    const BoardLoad load = LoadBoardFile(path);
+    const LoadedBoardFile load = LoadBoardFile(path);
     if (!load.Cells) {
         // The board stays exactly as it was.
         m_messages.Inform(this, QStringLiteral("TALVO"), load.Failure, QMessageBox::Warning);

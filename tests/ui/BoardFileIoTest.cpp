@@ -62,7 +62,7 @@ TEST_F(BoardFileIoTest, ASavedBoardLoadsBackCellForCell)
 
     const std::string text = BoardFileText(board);
     EXPECT_EQ(ReadAll(path), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    const BoardLoad load = LoadBoardFile(path);
+    const LoadedBoardFile load = LoadBoardFile(path);
     ASSERT_TRUE(load.Cells) << load.Failure.toStdString();
     Board loaded{};
     PlaceBoardCells(*load.Cells, loaded);
@@ -108,7 +108,7 @@ TEST_F(BoardFileIoTest, ALoadThatFailsNamesTheFileAndTheReason)
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.Path.toStdString());
-        const BoardLoad load = LoadBoardFile(test.Path);
+        const LoadedBoardFile load = LoadBoardFile(test.Path);
         EXPECT_FALSE(load.Cells);
         EXPECT_EQ(load.Failure, QStringLiteral("The board could not be loaded from \"%1\": %2.")
                                     .arg(test.Path, test.Reason));

@@ -11,14 +11,15 @@
 
 namespace talvo {
 
-struct BoardLoad {
+// What a load of a board file gave the main window.
+struct LoadedBoardFile {
     std::optional<BoardCells> Cells; // the complete board read
     QString Failure;                 // otherwise what to tell the player
 };
 
 // Reads the whole file before anything else happens: the caller changes
 // the board only when Cells holds one.
-BoardLoad LoadBoardFile(const QString &path);
+LoadedBoardFile LoadBoardFile(const QString &path);
 
 // Writes the board beside the target and puts it in the target's place only
 // once all of it is written, so a failure leaves any old file whole. A
