@@ -1,7 +1,6 @@
 // The load dialog's lists, their change handlers and its OK.
 #include "ui/LoadForm.h"
 
-#include "game/Request.h"
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
 #include "ui/DesignedPlace.h"
@@ -161,7 +160,7 @@ void LoadForm::OKButton_Click()
     if (path.isEmpty())
         return;
     hide();
-    Q_EMIT RequestReady(QString::fromStdString(LabelRequest::Load(path.toStdString()).Caption()));
+    Q_EMIT RequestReady(LabelRequest::Load(path.toStdString()));
 }
 
 } // namespace talvo

@@ -1,7 +1,6 @@
 // The save dialog's controls, its OK and its Cancel.
 #include "ui/SaveForm.h"
 
-#include "game/Request.h"
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
 #include "ui/DesignedPlace.h"
@@ -89,7 +88,7 @@ void SaveForm::closeEvent(QCloseEvent *event)
 void SaveForm::OKButton_Click()
 {
     hide();
-    Q_EMIT RequestReady(QString::fromStdString(LabelRequest::Save().Caption()));
+    Q_EMIT RequestReady(LabelRequest::Save());
 }
 
 } // namespace talvo

@@ -1,7 +1,6 @@
 // The "Solved" window: its controls, its beep on activation and its Ok.
 #include "ui/frmSolved.h"
 
-#include "game/Request.h"
 #include "platform/Platform.h"
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
@@ -62,24 +61,28 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
     });
 }
 
-QString frmSolved::Request() const
+LabelRequest frmSolved::Request() const
 {
     return m_request;
 }
 
-// The label shows the request; "Solved!", the one a player sees, in the
-// player's language. The request itself stays as written, so the main
-// window understands it in every language.
-void frmSolved::SetRequest(const QString &text)
-{
-    m_request = text;
-    const bool solved = LabelRequest::Parse(text.toStdString()).Kind == talvo::Request::NextLevel;
-    m_label1->setText(solved ? tr("Solved!") : text);
-}
-
 void frmSolved::SetRequest(const LabelRequest &request)
 {
-    SetRequest(QString::fromStdString(request.Caption()));
+    Show(request, QString::fromStdString(request.Caption()));
+}
+
+void frmSolved::SetRequest(const QString &text)
+{
+    Show(LabelRequest::Parse(text.toStdString()), text);
+}
+
+// The label shows the request's text; "Solved!", the one a player sees, in
+// the player's language. The request is kept apart from what is shown, so
+// the main window understands it in every language.
+void frmSolved::Show(const LabelRequest &request, const QString &text)
+{
+    m_request = request;
+    m_label1->setText(request.Kind == talvo::Request::NextLevel ? tr("Solved!") : text);
 }
 
 void frmSolved::ShowModeless()

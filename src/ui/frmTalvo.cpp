@@ -3,7 +3,6 @@
 #include "ui/frmTalvo.h"
 
 #include "game/BoardFile.h"
-#include "game/Request.h"
 #include "platform/Platform.h"
 #include "render/BoardPainter.h"
 #include "ui/AppIcon.h"
@@ -14,6 +13,7 @@
 #include "ui/LoadForm.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
+#include "ui/Request.h"
 #include "ui/SaveForm.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
@@ -217,21 +217,21 @@ void frmTalvo::HandleActivation()
 {
     if (m_ended)
         return;
-    const LabelRequest request = LabelRequest::Parse(m_solved->Request().toStdString());
+    const LabelRequest request = m_solved->Request();
     switch (request.Kind) {
     case Request::NextLevel:
-        m_solved->SetRequest(QString());
+        m_solved->SetRequest(LabelRequest{});
         ++m_game.LevelNo;
         StartLevel();
         break;
     case Request::Save:
-        m_solved->SetRequest(QString());
+        m_solved->SetRequest(LabelRequest{});
         SaveGameFile();
         break;
     case Request::Load:
         // Served once: a message box re-activates this window when it
         // closes, and by then the request must be gone.
-        m_solved->SetRequest(QString());
+        m_solved->SetRequest(LabelRequest{});
         LoadGameFile(QString::fromStdString(request.Path));
         break;
     case Request::None:
@@ -331,7 +331,7 @@ void frmTalvo::ShowLoadForm()
 {
     if (!m_loadForm) {
         m_loadForm = new LoadForm(this);
-        connect(m_loadForm, &LoadForm::RequestReady, this, [this](const QString &request) {
+        connect(m_loadForm, &LoadForm::RequestReady, this, [this](const LabelRequest &request) {
             m_solved->SetRequest(request);
             Reactivate();
         });
@@ -344,7 +344,7 @@ void frmTalvo::ShowSaveForm()
 {
     if (!m_saveForm) {
         m_saveForm = new SaveForm(this);
-        connect(m_saveForm, &SaveForm::RequestReady, this, [this](const QString &request) {
+        connect(m_saveForm, &SaveForm::RequestReady, this, [this](const LabelRequest &request) {
             // Saving ends the load dialog too; its choices are lost.
             if (m_loadForm)
                 m_loadForm->close();

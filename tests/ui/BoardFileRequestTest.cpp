@@ -103,7 +103,7 @@ TEST_F(BoardFileRequestTest, ABoardSavedThroughSaveFormLoadsBackExactlyThroughLo
 
     EXPECT_EQ(platform.Beeps, beeps + 1);
     EXPECT_TRUE(messages.Shown.empty());
-    EXPECT_TRUE(window->Solved().Request().isEmpty());
+    EXPECT_EQ(window->Solved().Request(), LabelRequest{});
     const std::string text = BoardFileText(saved);
     QFile file(PathOf("round.pup"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -130,7 +130,7 @@ TEST_F(BoardFileRequestTest, ABoardSavedThroughSaveFormLoadsBackExactlyThroughLo
     EXPECT_EQ(game.LevelType, 2);
     EXPECT_EQ(game.SelRow, 7);
     EXPECT_EQ(game.SelCol, 9);
-    EXPECT_TRUE(window->Solved().Request().isEmpty());
+    EXPECT_EQ(window->Solved().Request(), LabelRequest{});
 }
 
 TEST_F(BoardFileRequestTest, AFailedLoadKeepsTheBoardAndSaysWhyOnce)
@@ -158,7 +158,7 @@ TEST_F(BoardFileRequestTest, AFailedLoadKeepsTheBoardAndSaysWhyOnce)
         EXPECT_TRUE(messages.Shown[0].Text.contains("\"" + path + "\""));
         EXPECT_EQ(window->game().cubea, board);
         EXPECT_TRUE(Picture() == picture);
-        EXPECT_TRUE(window->Solved().Request().isEmpty());
+        EXPECT_EQ(window->Solved().Request(), LabelRequest{});
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(BoardFileRequestTest, AFailedSaveSaysWhyOnce)
     EXPECT_EQ(messages.Shown[0].Title, "TALVO");
     EXPECT_TRUE(messages.Shown[0].Text.contains("\"" + path + "\""));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(window->Solved().Request().isEmpty());
+    EXPECT_EQ(window->Solved().Request(), LabelRequest{});
 }
 
 // Without an open save dialog the name is the one a fresh dialog offers,

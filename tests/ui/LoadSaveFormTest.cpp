@@ -191,7 +191,8 @@ TEST_F(LoadFormTest, OkDoubleClickAndEnterHandTheChosenFileOverAndHide)
         choose();
 
         ASSERT_EQ(requests.size(), 1);
-        EXPECT_EQ(requests[0][0].toString(), "load|" + Here() + "/b.pup");
+        EXPECT_EQ(requests[0][0].value<LabelRequest>(),
+                  LabelRequest::Load((Here() + "/b.pup").toStdString()));
         EXPECT_FALSE(form->isVisible());
         DeleteClosed();
         ASSERT_TRUE(form);
@@ -275,7 +276,7 @@ TEST_F(SaveFormTest, OkAndEnterHideKeepingTheTypedNameAndAskForASave)
         confirm();
 
         ASSERT_EQ(requests.size(), 1);
-        EXPECT_EQ(requests[0][0].toString(), "save");
+        EXPECT_EQ(requests[0][0].value<LabelRequest>(), LabelRequest::Save());
         DeleteClosed();
         ASSERT_TRUE(form);
         EXPECT_FALSE(form->isVisible());

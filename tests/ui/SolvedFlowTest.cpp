@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, SolvedWindowOpensBeepsOnceAndItsOkStartsTheNextLevel)
 
         EXPECT_TRUE(solved.isVisible());
         EXPECT_TRUE(solved.isActiveWindow());
-        EXPECT_EQ(solved.Request(), "Solved!");
+        EXPECT_EQ(solved.Request(), LabelRequest::NextLevel());
         EXPECT_EQ(platform.Beeps, 1);
         EXPECT_EQ(window->game().LevelNo, 1);
 
@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, SolvedWindowOpensBeepsOnceAndItsOkStartsTheNextLevel)
 
         EXPECT_FALSE(solved.isVisible());
         EXPECT_TRUE(window->isActiveWindow());
-        EXPECT_TRUE(solved.Request().isEmpty());
+        EXPECT_EQ(solved.Request(), LabelRequest{});
         const Game &game = window->game();
         EXPECT_EQ(game.LevelNo, 2);
         EXPECT_EQ(game.LevelType, 2);
@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, ActivatingTheMainWindowWhileSolvedIsOpenAdvancesAtOnce)
     EXPECT_EQ(window->game().LevelNo, 2);
     EXPECT_TRUE(ShowsBoard(Picture(), window->game().cubea));
     EXPECT_TRUE(solved.isVisible());
-    EXPECT_TRUE(solved.Request().isEmpty());
+    EXPECT_EQ(solved.Request(), LabelRequest{});
 
     // Back to the open Solved window: it beeps again, and its Ok only hides it.
     solved.activateWindow();
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, OtherRequestsAreLeftAsTheyAre)
         window->Solved().SetRequest(request);
         window->Reactivate();
         Settle();
-        EXPECT_EQ(window->Solved().Request(), request);
+        EXPECT_EQ(window->Solved().Label1()->text(), request);
         EXPECT_EQ(window->game().LevelNo, 1);
     }
 }

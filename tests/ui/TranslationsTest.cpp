@@ -109,12 +109,12 @@ TEST_F(GermanTest, SolvedSaysSoInGermanAndOkStillStartsTheNextLevel)
     EXPECT_EQ(solved.windowTitle(), "Gelöst");
     EXPECT_EQ(solved.Label1()->text(), "Gelöst!");
     EXPECT_EQ(solved.Command1()->text(), "OK");
-    EXPECT_EQ(solved.Request(), "Solved!");
+    EXPECT_EQ(solved.Request(), LabelRequest::NextLevel());
 
     QTest::mouseClick(solved.Command1(), Qt::LeftButton);
     Settle();
     EXPECT_EQ(window->game().LevelNo, 2);
-    EXPECT_TRUE(solved.Request().isEmpty());
+    EXPECT_EQ(solved.Request(), LabelRequest{});
     EXPECT_TRUE(solved.Label1()->text().isEmpty());
 }
 

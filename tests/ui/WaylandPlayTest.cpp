@@ -48,14 +48,14 @@ TEST_F(MainWindowTest, OnWaylandOkInTheSolvedWindowStartsLevelTwo)
         SolveLevelOne();
         frmSolved &solved = window->Solved();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&solved));
-        EXPECT_EQ(solved.Request(), "Solved!");
+        EXPECT_EQ(solved.Request(), LabelRequest::NextLevel());
         EXPECT_EQ(window->game().LevelNo, 1);
 
         QTest::mouseClick(solved.Command1(), Qt::LeftButton);
 
         EXPECT_TRUE(WaitFor([&] { return window->game().LevelNo == 2; }));
         EXPECT_FALSE(solved.isVisible());
-        EXPECT_TRUE(solved.Request().isEmpty());
+        EXPECT_EQ(solved.Request(), LabelRequest{});
         const Game &game = window->game();
         EXPECT_EQ(game.LevelType, 2);
         EXPECT_TRUE(SameShape(game.cubea, LayoutBoard(2)));

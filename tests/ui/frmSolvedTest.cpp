@@ -82,7 +82,7 @@ TEST(frmSolvedTest, BeepsOnEveryActivationAndOkHidesKeepingTheRequest)
     QTest::mouseClick(solved.Command1(), Qt::LeftButton);
     Settle();
     EXPECT_FALSE(solved.isVisible());
-    EXPECT_EQ(solved.Request(), "Solved!");
+    EXPECT_EQ(solved.Request(), LabelRequest::NextLevel());
     EXPECT_EQ(dismissed.count(), 1);
     EXPECT_EQ(platform.Beeps, 2);
 }
@@ -99,8 +99,13 @@ TEST(frmSolvedTest, TheRequestLabelShowsMarkupAsPlainCharacters)
                                 QStringLiteral("<a name=\"x\"></a>")}) {
         solved.SetRequest(text);
         EXPECT_NE(solved.Label1()->grab().toImage(), empty) << text.toStdString();
-        EXPECT_EQ(solved.Request(), text);
+        EXPECT_EQ(solved.Label1()->text(), text);
     }
+    // A load request handed on as a value shows its text and is kept whole.
+    const LabelRequest load = LabelRequest::Load("/tmp/<b>x</b>.pup");
+    solved.SetRequest(load);
+    EXPECT_EQ(solved.Label1()->text(), "load|/tmp/<b>x</b>.pup");
+    EXPECT_EQ(solved.Request(), load);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, StartsOnLevelOneAsLaidOutAndShowsItUnscaled)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "TALVO");
     EXPECT_FALSE(window->Solved().isVisible());
-    EXPECT_TRUE(window->Solved().Request().isEmpty());
+    EXPECT_EQ(window->Solved().Request(), LabelRequest{});
     EXPECT_EQ(platform.Beeps, 0);
 
     // A larger window shows the picture where it was, pixel for pixel, and

@@ -2,6 +2,8 @@
 // lists. Its OK hands the chosen file to the main window as a load request.
 #pragma once
 
+#include "ui/Request.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -34,8 +36,8 @@ public:
     QPushButton *CancelButton() const { return m_cancelButton; }
 
 Q_SIGNALS:
-    // "load", the separator and the full path: for the request channel.
-    void RequestReady(const QString &request);
+    // The load request for the full path, for the request channel.
+    void RequestReady(const talvo::LabelRequest &request);
 
 public Q_SLOTS:
     // Esc and Cancel only hide, so the choices stay for the next time.

@@ -2,6 +2,8 @@
 // a save request to the main window, which reads the name from it.
 #pragma once
 
+#include "ui/Request.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -33,8 +35,8 @@ public:
     QPushButton *CancelButton() const { return m_cancelButton; }
 
 Q_SIGNALS:
-    // "save", for the request channel, once the dialog is hidden.
-    void RequestReady(const QString &request);
+    // The save request, for the request channel, once the dialog is hidden.
+    void RequestReady(const talvo::LabelRequest &request);
 
 public Q_SLOTS:
     // Esc and Cancel destroy the dialog, and the typed name with it.

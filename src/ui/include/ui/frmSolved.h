@@ -3,7 +3,7 @@
 // main window.
 #pragma once
 
-#include "game/Request.h"
+#include "ui/Request.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,12 +24,12 @@ public:
     // stays above it.
     frmSolved(Platform &platform, QWidget *owner);
 
-    // The request channel. Label1 shows the request as it is, and
-    // "Solved!" in the player's language.
-    QString Request() const;
-    void SetRequest(const QString &text);
-    // Writes the caption that asks for the request.
+    // The request channel. Label1 shows the request's text, "Solved!" in
+    // the player's language; the request itself is kept as a value.
+    LabelRequest Request() const;
     void SetRequest(const LabelRequest &request);
+    // A request written as the label's text, shown as it is written.
+    void SetRequest(const QString &text);
 
     // Shows the window centred over its owner, without blocking, and asks
     // for it to become the active window.
@@ -48,9 +48,10 @@ protected:
 
 private:
     void HideByPlayer();
+    void Show(const LabelRequest &request, const QString &text);
 
     Platform &m_platform;
-    QString m_request;
+    LabelRequest m_request;
     QLabel *m_label1;
     QPushButton *m_command1;
     OuterSize *m_outerSize;

@@ -1,5 +1,5 @@
 // The texts of the request channel, written and read in one place.
-#include "game/Request.h"
+#include "ui/Request.h"
 
 namespace talvo {
 

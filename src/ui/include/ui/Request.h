@@ -1,5 +1,6 @@
 // The request channel: what a text in the Solved window's label asks of the
-// main window when it becomes active again.
+// main window when it becomes active again. The windows hand a request on as
+// a value; the text is written and read only here.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // The request channel's texts: which request a label text holds, the path a
 // load request carries, and the text each request writes.
-#include "game/Request.h"
+#include "ui/Request.h"
 
 #include <gtest/gtest.h>
 
