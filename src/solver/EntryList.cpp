@@ -1,7 +1,7 @@
 // A binary heap of packed keys: the search pushes every node it opens and
 // takes from the heap in every other turn, a few operations an expansion,
 // small beside the expansion itself.
-#include "solver/EntryList.h"
+#include "EntryList.h"
 
 #include <algorithm>
 #include <functional>

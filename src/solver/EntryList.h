@@ -13,7 +13,7 @@
 // whatever the order.
 #pragma once
 
-#include "solver/OpenList.h"
+#include "OpenList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,9 +4,10 @@
 // The joint term is the minimum over one run per colour that no two share a
 // cell and that form one group, capped at JointCap more than the independent
 // sum: a minimum of consistent estimates stays consistent.
-#include "solver/Heuristic.h"
+#include "Heuristic.h"
 
-#include "solver/SubsetSize.h"
+#include "StepCost.h"
+#include "SubsetSize.h"
 
 #include <algorithm>
 #include <bit>

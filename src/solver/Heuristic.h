@@ -4,9 +4,9 @@
 // together form one group, as the runs of a solved board do.
 #pragma once
 
-#include "solver/JointSearch.h"
+#include "JointSearch.h"
 #include "solver/Region.h"
-#include "solver/SupportCharge.h"
+#include "SupportCharge.h"
 
 #include <algorithm>
 #include <array>
@@ -173,13 +173,6 @@ inline const Heuristic::AxisSummary &Heuristic::SummaryOf(Axis &axis, const Coor
     if (summary.Known == 0)
         summary = Summarise(axis, sorted);
     return summary;
-}
-
-// Moving a coordinate by d costs at least this many moves: every jump covers
-// two or more cells, so a net step of one takes two jumps.
-constexpr int StepCost(int d)
-{
-    return d == 0 ? 0 : (d == 1 || d == -1) ? 2 : 1;
 }
 
 } // namespace talvo::solver

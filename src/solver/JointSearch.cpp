@@ -1,7 +1,7 @@
 // The joint term works on sets of runs: which runs share a cell with a
 // placed one, and which touch a group of placed ones, are a few word
 // operations each, so a search tests whole plans at once.
-#include "solver/JointSearch.h"
+#include "JointSearch.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 // Bucket queue: pushes are O(1), pops scan forward from the lowest bucket
 // known to be non-empty.
-#include "solver/OpenList.h"
+#include "OpenList.h"
 
 namespace talvo::solver {
 

@@ -4,10 +4,10 @@
 // value any shard holds. Children travel in batches under one mutex, which
 // each thread takes once every few dozen expansions; an idle thread sleeps
 // on its own condition variable until mail or a new bound wakes it.
-#include "solver/ParallelSearch.h"
+#include "ParallelSearch.h"
 
-#include "solver/Heuristic.h"
-#include "solver/Search.h"
+#include "Heuristic.h"
+#include "Search.h"
 
 #include <atomic>
 #include <chrono>

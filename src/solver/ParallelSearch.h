@@ -6,7 +6,7 @@
 #pragma once
 
 #include "solver/PackedState.h"
-#include "solver/Solver.h"
+#include "solver/SolveOptions.h"
 
 namespace talvo::solver {
 

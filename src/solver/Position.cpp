@@ -2,7 +2,7 @@
 // last cube it passed, so the cubes stay in one group exactly when every
 // group the old cell's removal would leave touches the landing cell. The
 // groups come from one depth-first search per state (articulation points).
-#include "solver/Position.h"
+#include "Position.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,9 +6,9 @@
 // number of expansions rather than of generated children. The weighted mode
 // defers the children that raise the estimate in the same way. Within a
 // value, the optimal mode alternates between two orders (see EntryList.h).
-#include "solver/Search.h"
+#include "Search.h"
 
-#include "solver/Position.h"
+#include "Position.h"
 
 #include <algorithm>
 #include <limits>

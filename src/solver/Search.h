@@ -4,13 +4,13 @@
 // its states.
 #pragma once
 
-#include "solver/EntryList.h"
-#include "solver/Heuristic.h"
+#include "EntryList.h"
+#include "Heuristic.h"
 #include "solver/Move.h"
-#include "solver/OpenList.h"
+#include "OpenList.h"
 #include "solver/PackedState.h"
-#include "solver/Position.h"
-#include "solver/StateStore.h"
+#include "Position.h"
+#include "StateStore.h"
 
 #include <cstddef>
 #include <cstdint>

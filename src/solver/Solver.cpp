@@ -4,8 +4,9 @@
 // that finds a solution soon keeps it short.
 #include "solver/Solver.h"
 
-#include "solver/ParallelSearch.h"
-#include "solver/Search.h"
+#include "Heuristic.h"
+#include "ParallelSearch.h"
+#include "Search.h"
 
 #include <chrono>
 #include <memory>
@@ -19,23 +20,14 @@ constexpr int PortfolioWeights[] = {2, 3, 8};
 
 } // namespace
 
-std::optional<SolveStatus> ReachedLimit(const SolveOptions &options, std::size_t bytes, double seconds)
-{
-    if (bytes > options.MemoryLimitBytes)
-        return SolveStatus::MemoryLimit;
-    if (options.TimeLimitSeconds > 0 && seconds > options.TimeLimitSeconds)
-        return SolveStatus::TimeLimit;
-    if (options.Cancel && options.Cancel->load(std::memory_order_relaxed))
-        return SolveStatus::Cancelled;
-    return std::nullopt;
-}
-
 Solver::Solver(int runLength, int colourCount)
-    : m_heuristic(runLength)
+    : m_heuristic(std::make_unique<Heuristic>(runLength))
     , m_runLength(runLength)
     , m_colourCount(colourCount)
 {
 }
+
+Solver::~Solver() = default;
 
 SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
 {
@@ -48,10 +40,10 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
     std::vector<std::unique_ptr<Search>> searches;
     if (options.Optimal || options.Weight > 0) {
         searches.push_back(
-            std::make_unique<Search>(m_heuristic, m_colourCount, start, options.Optimal, options.Weight));
+            std::make_unique<Search>(*m_heuristic, m_colourCount, start, options.Optimal, options.Weight));
     } else {
         for (const int weight : PortfolioWeights)
-            searches.push_back(std::make_unique<Search>(m_heuristic, m_colourCount, start, false, weight));
+            searches.push_back(std::make_unique<Search>(*m_heuristic, m_colourCount, start, false, weight));
     }
 
     SolveResult result;

@@ -1,6 +1,6 @@
 // Linear probing over 64-bit slots: the stored hash bits reject nearly every
 // foreign slot without touching the state array.
-#include "solver/StateStore.h"
+#include "StateStore.h"
 
 namespace talvo::solver {
 

@@ -6,9 +6,9 @@
 // cells a cube may stand on are taken generously (every cell any cheapest
 // way stops on, whether or not that way can be made), which keeps the
 // charge cheap and lets it hold only where it must.
-#include "solver/SupportCharge.h"
+#include "SupportCharge.h"
 
-#include "solver/Heuristic.h"
+#include "StepCost.h"
 
 #include <algorithm>
 #include <bit>

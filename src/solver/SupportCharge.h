@@ -14,7 +14,7 @@
 // consistent.
 #pragma once
 
-#include "solver/JointSearch.h"
+#include "JointSearch.h"
 #include "solver/Region.h"
 
 #include <array>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/Game.h"
-#include "solver/Heuristic.h"
+#include "Heuristic.h"
 #include "solver/Move.h"
-#include "solver/Position.h"
+#include "Position.h"
 #include "solver/Region.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The entry list hands out nodes by lowest priority, then shallowest entry,
 // then deepest, then last in: the order that sweeps a value's shallowest
 // entries one depth-first dive at a time.
-#include "solver/EntryList.h"
+#include "EntryList.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,9 @@
 #include "CoreRules.h"
 
 #include "game/Levels.h"
-#include "solver/Heuristic.h"
-#include "solver/Position.h"
+#include "Heuristic.h"
+#include "Position.h"
+#include "StepCost.h"
 #include "solver/Problem.h"
 
 #include <gtest/gtest.h>

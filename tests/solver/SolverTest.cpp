@@ -2,7 +2,7 @@
 // optimal mode's length equal to a plain breadth-first search's.
 #include "game/Game.h"
 #include "game/Levels.h"
-#include "solver/Position.h"
+#include "Position.h"
 #include "solver/Problem.h"
 #include "solver/Replay.h"
 #include "solver/Solver.h"

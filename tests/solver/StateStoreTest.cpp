@@ -1,6 +1,6 @@
 // The state table keeps every state and its path data across its growths,
 // and tells apart states that share the hash bits a slot keeps.
-#include "solver/StateStore.h"
+#include "StateStore.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "CoreRules.h"
 
 #include "game/Levels.h"
-#include "solver/Heuristic.h"
-#include "solver/Position.h"
+#include "Heuristic.h"
+#include "Position.h"
 #include "solver/Problem.h"
-#include "solver/SupportCharge.h"
+#include "SupportCharge.h"
 
 #include <gtest/gtest.h>
 
