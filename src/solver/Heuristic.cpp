@@ -140,6 +140,17 @@ int Heuristic::ChargeOf(const ColourPlan *const *plans, int colours, int extra, 
     return m_joint.AnyAccepted(plans, colours, extra, Uncharged(m_support, cubes, keys, colours), found) ? 0 : 1;
 }
 
+std::size_t Heuristic::BytesUsed() const
+{
+    return (m_rows.Table.capacity() + m_cols.Table.capacity()) * sizeof(AxisSummary) +
+           m_assignmentCosts.capacity() + m_support.BytesUsed();
+}
+
+std::size_t Heuristic::ReserveBytes(int colours) const
+{
+    return BytesUsed() - m_support.BytesUsed() + SupportCharge::MostBytes(colours);
+}
+
 Heuristic::Coordinates Heuristic::Sorted(const int *values) const
 {
     Coordinates sorted;

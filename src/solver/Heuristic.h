@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -94,6 +95,12 @@ public:
     // MaxExtra comes back as Unlisted.
     int RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const;
     static constexpr int Unlisted = 100;
+
+    // The bytes its tables hold now; and what they can come to in a search
+    // of this many colours, the part of a search's memory that does not
+    // grow with its states.
+    std::size_t BytesUsed() const;
+    std::size_t ReserveBytes(int colours) const;
 
 private:
     // Filled as the search meets each multiset of coordinates.

@@ -9,6 +9,7 @@
 #include "Heuristic.h"
 #include "Search.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -28,6 +29,20 @@ constexpr int CheckInterval = 256;
 // Children wait in a thread's outboxes for at most this many of its
 // expansions, so a line of deepest nodes crossing shards is not held up.
 constexpr int DeliveryInterval = 32;
+
+// What one thread's search holds before it stores its first children.
+std::size_t ReserveOfOne(int runLength, int colourCount, const PackedState &start)
+{
+    Heuristic estimate(runLength);
+    const Search search(estimate, colourCount, start, true, 1);
+    return estimate.ReserveBytes(colourCount) + search.BytesUsed();
+}
+
+int ThreadsWithin(const SolveOptions &options, std::size_t reserve)
+{
+    const std::size_t fit = options.MemoryLimitBytes / 2 / std::max<std::size_t>(reserve, 1);
+    return static_cast<int>(std::clamp<std::size_t>(fit, 1, static_cast<std::size_t>(options.Threads)));
+}
 
 class Team {
 public:
@@ -81,8 +96,14 @@ Team::Team(int runLength, int colourCount, const PackedState &start, const Solve
     : m_options(options)
     , m_began(Clock::now())
 {
-    for (int i = 0; i < options.Threads; ++i)
-        m_workers.push_back(std::make_unique<Worker>(runLength, colourCount, start, Shard{i, options.Threads}));
+    // Each thread keeps its own estimate tables, which do not grow with the
+    // states, so the memory limit must hold them all before any starts: no
+    // more threads than fit in half the limit, the rest left for states.
+    // One thread always runs, and stops at once when even its tables exceed
+    // the limit.
+    const int threads = ThreadsWithin(options, ReserveOfOne(runLength, colourCount, start));
+    for (int i = 0; i < threads; ++i)
+        m_workers.push_back(std::make_unique<Worker>(runLength, colourCount, start, Shard{i, threads}));
     for (const auto &worker : m_workers)
         if (const int rank = worker->Nodes.LowestRank(); rank != Search::NoRank)
             m_bound = rank;
@@ -120,7 +141,7 @@ void Team::Work(Worker &self)
         if (self.HasMail.load(std::memory_order_acquire))
             TakeMail(self, mail);
         if (step % CheckInterval == 0) {
-            self.Bytes.store(self.Nodes.BytesUsed(), std::memory_order_relaxed);
+            self.Bytes.store(self.Nodes.BytesUsed() + self.Estimate.BytesUsed(), std::memory_order_relaxed);
             if (LimitReached())
                 return;
         }

@@ -57,7 +57,8 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
     std::size_t left = searches.size();
     for (std::uint64_t step = 0; left > 0; ++step) {
         if (step % CheckInterval == 0) {
-            const std::size_t bytes = total([](const Search &s) { return s.BytesUsed(); });
+            const std::size_t bytes =
+                total([](const Search &s) { return s.BytesUsed(); }) + m_heuristic->BytesUsed();
             if (const std::optional<SolveStatus> limit = ReachedLimit(options, bytes, elapsed())) {
                 result.Status = *limit;
                 break;

@@ -280,6 +280,19 @@ std::uint64_t SupportCharge::CubesKey(const std::array<int, 5> &rows, const std:
     return key;
 }
 
+std::size_t SupportCharge::BytesUsed() const
+{
+    std::size_t bytes = m_runCells.capacity() * sizeof(CellSet) + m_orders.capacity() * sizeof(Order);
+    for (const std::vector<Fill> &fills : m_fills)
+        bytes += fills.capacity() * sizeof(Fill);
+    return bytes;
+}
+
+std::size_t SupportCharge::MostBytes(int colours)
+{
+    return static_cast<std::size_t>(colours) * FillSlots * sizeof(Fill);
+}
+
 const SupportCharge::Fill &SupportCharge::FillOf(int colour, std::uint64_t cubesKey, const std::array<int, 5> &rows,
                                                  const std::array<int, 5> &cols, int run)
 {

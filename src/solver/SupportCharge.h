@@ -18,6 +18,7 @@
 #include "solver/Region.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     using Keys = std::array<std::uint64_t, 5>;
     Keys KeysOf(const CubeLayout &cubes, int colours) const;
     bool Charges(const CubeLayout &cubes, const Keys &keys, const Witness &runs, int colours);
+
+    // What its tables hold now, and the most they can come to with this
+    // many colours: each colour's table is made whole on first use.
+    std::size_t BytesUsed() const;
+    static std::size_t MostBytes(int colours);
 
 private:
     // What a risky pair's ways pass over beyond the colour's own support
