@@ -88,6 +88,14 @@ std::optional<std::string> ProblemError(const Problem &problem)
     return std::nullopt;
 }
 
+bool AlreadySolved(const Problem &problem)
+{
+    Game game;
+    game.cubea = problem.Cubes;
+    game.LevelType = static_cast<std::int16_t>(problem.Level);
+    return game.CheckSolved();
+}
+
 PackedState PackBoard(const Board &cubes)
 {
     PackedState state;

@@ -22,12 +22,12 @@ PressResult PressCell(Game &game, int region)
 
 std::optional<std::string> ReplayError(int level, const Board &start, const std::vector<Move> &moves)
 {
-    if (moves.empty())
-        return "the solution has no moves";
     Game game;
     game.cubea = start;
     game.LevelNo = static_cast<std::int16_t>(level);
     game.LevelType = static_cast<std::int16_t>(level);
+    if (moves.empty())
+        return game.CheckSolved() ? std::nullopt : std::optional<std::string>("the solution has no moves");
     for (std::size_t i = 0; i < moves.size(); ++i) {
         // A level ends at its first solved board, so only the last move may solve.
         const MoveOutcome wanted = i + 1 == moves.size() ? MoveOutcome::Solved : MoveOutcome::Moved;

@@ -55,7 +55,8 @@ std::string TextReport(const ReportInput &input)
     switch (result.Status) {
     case SolveStatus::Solved:
         text += "Solved " + level + " in " + std::to_string(result.Moves.size()) + " moves" +
-                (result.Proven ? " (shortest, proven)" : "") + "; " + effort + "\n";
+                (result.Moves.empty() ? " (already solved)" : result.Proven ? " (shortest, proven)" : "") +
+                "; " + effort + "\n";
         break;
     case SolveStatus::NoSolution:
         text += "No solution exists for this deal of " + level + "; " + effort + "\n";

@@ -52,7 +52,10 @@ int Run(const SolveRequest &request)
     options.TimeLimitSeconds = request.TimeLimitSeconds;
     options.MemoryLimitBytes = request.MemoryLimitMegabytes << 20;
     options.Threads = request.Threads;
-    const SolveResult result = solver.Solve(PackBoard(problem.Cubes), options);
+    // The search never counts its start as solved (a game tests the rule
+    // only after a move), but a board that meets it needs no move.
+    const SolveResult result = AlreadySolved(problem) ? SolveResult{SolveStatus::Solved, {}, true}
+                                                      : solver.Solve(PackBoard(problem.Cubes), options);
 
     if (result.Status == SolveStatus::Solved) {
         if (const auto error = ReplayError(request.Level, problem.Cubes, result.Moves))

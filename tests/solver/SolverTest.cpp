@@ -110,6 +110,10 @@ TEST(SolverTest, AnAlreadySolvedStartNeedsAMoveThatKeepsItSolved)
     EXPECT_GE(result.Moves.size(), 1U);
     EXPECT_EQ(static_cast<int>(result.Moves.size()), BreadthFirstLength(1, board));
     EXPECT_FALSE(ReplayError(1, board, result.Moves).has_value());
+    // talvo-solve answers such a board with no moves, which replay accepts.
+    EXPECT_TRUE(AlreadySolved({1, board}));
+    EXPECT_FALSE(AlreadySolved({1, DealtBoard(2, 1)}));
+    EXPECT_FALSE(ReplayError(1, board, {}).has_value());
 }
 
 // Several threads sharing one search must still prove the shortest length:

@@ -27,6 +27,10 @@ Board DealtBoard(int level, std::uint32_t seed);
 // one group.
 std::optional<std::string> ProblemError(const Problem &problem);
 
+// Whether the board meets the level's rule as it stands, by the game's own
+// test: such a board needs no move at all.
+bool AlreadySolved(const Problem &problem);
+
 // Only for a board that ProblemError accepts.
 PackedState PackBoard(const Board &cubes);
 Board UnpackBoard(const PackedState &state);

@@ -11,7 +11,8 @@
 
 namespace talvo::solver {
 
-// Nothing when every move is accepted and the last one solves the level;
+// Nothing when every move is accepted and the last one solves the level, or
+// when there are none and the start already meets the level's rule;
 // otherwise what went wrong.
 std::optional<std::string> ReplayError(int level, const Board &start, const std::vector<Move> &moves);
 
