@@ -46,7 +46,8 @@ Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, 
     const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, 0, 1000, &witness);
     const int charge =
         m_optimal ? m_heuristic.ChargeOf(m_planOf.data(), m_colourCount, h - sum, LayoutOf(groups, start), &witness) : 0;
-    Store(start, hash, NoNode, {}, 0, h, m_weight * (h + charge), 0, witness);
+    Receive({start, hash, NoNode, {}, 0, static_cast<std::uint8_t>(h), static_cast<std::uint16_t>(m_weight * (h + charge)), 0,
+             witness});
 }
 
 Search::Groups Search::GroupsOf(const Position &pos)
@@ -110,6 +111,7 @@ std::vector<Move> Search::Moves(const std::vector<const Search *> &shards) const
 // one child has shown that the parent is due again at the next value
 // (`nextKnown`). The colour's runs are listed only when a search needs them,
 // and only as far above its cheapest cost as that search may go.
+template <bool Optimal>
 int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                           int childSum, int hNode, int wanted, bool nextKnown, bool exactBelow)
 {
@@ -144,7 +146,7 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
         m_planOf[colour] = &m_plans[colour];
         return h;
     };
-    if (!m_optimal)
+    if constexpr (!Optimal)
         return estimate(hNode - 1, hNode + 1);
     // Exact one below wanted too when asked: the support charge can lift
     // such a child to the value being expanded.
@@ -266,12 +268,13 @@ void Search::Record(const PackedState &child, std::uint32_t parent, Move move, i
                           static_cast<std::uint16_t>(rank), static_cast<std::uint8_t>(entry), m_childWitness});
 }
 
+template <bool Optimal>
 void Search::StoreRecorded()
 {
     for (const Arrival &child : m_recorded) {
         const int owner = m_shard.Of(child.Hash);
         if (owner == m_shard.Index)
-            Receive(child);
+            Store<Optimal>(child);
         else
             Outbox(owner).push_back(child);
     }
@@ -280,39 +283,44 @@ void Search::StoreRecorded()
 
 void Search::Receive(const Arrival &arrival)
 {
-    Store(arrival.State, arrival.Hash, arrival.Parent, arrival.MoveTo, arrival.Cost, arrival.Estimate, arrival.Rank,
-          arrival.Entry, arrival.Runs);
+    if (m_optimal)
+        Store<true>(arrival);
+    else
+        Store<false>(arrival);
 }
 
 // Adds the state unless a path as cheap is known, and puts it in the open
 // list at this rank.
-void Search::Store(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move, int g, int h,
-                   int rank, int entry, const Witness &runs)
+template <bool Optimal>
+void Search::Store(const Arrival &arrival)
 {
-    std::uint32_t found = m_store.Find(state, hash);
+    const int g = arrival.Cost;
+    const int rank = arrival.Rank;
+    std::uint32_t found = m_store.Find(arrival.State, arrival.Hash);
     // In optimal mode a node's rank is its path plus its charged estimate,
     // so the rank tells whether the charge lifted it.
-    const bool charged = m_optimal && rank > g + h;
+    const bool charged = Optimal && rank > g + arrival.Estimate;
     if (found == NoNode) {
-        found = m_store.Add(state, hash, parent, move, g, h);
-        m_witnessOf.push_back(runs);
+        found = m_store.Add(arrival.State, arrival.Hash, arrival.Parent, arrival.MoveTo, g, arrival.Estimate);
+        m_witnessOf.push_back(arrival.Runs);
         m_chargedOf.push_back(charged ? 1 : 0);
         m_entryOf.push_back(0);
     } else if (m_store.Cost(found) > g) {
-        m_store.Relink(found, parent, move, g);
+        m_store.Relink(found, arrival.Parent, arrival.MoveTo, g);
         m_chargedOf[found] = charged ? 1 : 0;
     } else {
         return;
     }
-    Open(found, rank, g, entry);
+    Open<Optimal>(found, rank, g, arrival.Entry);
 }
 
+template <bool Optimal>
 void Search::Open(std::uint32_t node, int rank, int g, int entry)
 {
     m_store.SetRank(node, static_cast<std::uint16_t>(rank));
     m_entryOf[node] = static_cast<std::uint8_t>(entry);
     m_open.Push(node, rank, g);
-    if (m_optimal)
+    if constexpr (Optimal)
         m_entries.Push(node, rank, g, entry);
 }
 
@@ -321,9 +329,10 @@ void Search::Open(std::uint32_t node, int rank, int g, int entry)
 // keeps its nodes and tables in the cache. LowestRank has left a live node
 // on top of m_open; both lists hold the same live nodes, and the entry list
 // passes over the ones expanded from m_open or superseded since.
+template <bool Optimal>
 OpenList::Entry Search::TakeNext()
 {
-    const bool entryTurn = m_optimal && m_expanded / TurnLength % 2 == 1;
+    const bool entryTurn = Optimal && m_expanded / TurnLength % 2 == 1;
     if (!entryTurn)
         return m_open.Pop();
     for (;;) {
@@ -346,10 +355,16 @@ int Search::LowestRank()
 
 Search::Step Search::Expand()
 {
+    return m_optimal ? ExpandAs<true>() : ExpandAs<false>();
+}
+
+template <bool Optimal>
+Search::Step Search::ExpandAs()
+{
     if (LowestRank() == NoRank)
         return m_cutOff ? Step::CutOff : Step::Exhausted;
     ++m_expanded;
-    const OpenList::Entry entry = TakeNext();
+    const OpenList::Entry entry = TakeNext<Optimal>();
     const std::uint32_t node = entry.Node;
 
     const int g = m_store.Cost(node);
@@ -367,7 +382,7 @@ Search::Step Search::Expand()
     // No jump lowers the charged estimate by more than one, and the charge
     // is one move at most: below a charged node, a child whose plain
     // estimate falls by one carries the charge too.
-    const bool nodeCharged = m_optimal && m_chargedOf[node] != 0;
+    const bool nodeCharged = Optimal && m_chargedOf[node] != 0;
     // A child at the node's value continues its path's entry; one that
     // waits for a later value comes into that value itself.
     const int nodeEntry = m_entryOf[node];
@@ -392,15 +407,15 @@ Search::Step Search::Expand()
                      : *m_colsOf[colour];
         const int childSum = sum - m_costOf[colour] + Heuristic::CostOf(rows, cols);
         const int wanted = entry.Priority - g - 1;
-        if (m_optimal && nextRank <= entry.Priority + 1 && childSum > wanted)
+        if (Optimal && nextRank <= entry.Priority + 1 && childSum > wanted)
             continue; // waits for a later value, which the parent already knows it has
-        const int childH = EstimateChild(colour, rows, cols, childSum, hNode, wanted,
+        const int childH = EstimateChild<Optimal>(colour, rows, cols, childSum, hNode, wanted,
                                          nextRank <= entry.Priority + 1, !comeBack);
         // The support charge lifts a child by one at most, so it matters
         // for children at the value being expanded and, the first time the
         // node comes up, for those one below it.
         const bool mayCharge =
-            m_optimal && childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack));
+            Optimal && childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack));
         const PackedState child = mayCharge ? pos.Apply(cube, moves[m].To) : PackedState{};
         if (mayCharge && KnownAsCheaply(child, g + 1))
             continue; // storing it would change nothing, whatever its charge
@@ -411,7 +426,7 @@ Search::Step Search::Expand()
             charged = childH + SupportChargeOf(ChildLayout(groups, state, colour, moves[m]), colour, rows, cols,
                                                childSum, childH);
         const int rank = g + 1 + m_weight * charged;
-        if (m_optimal && rank != entry.Priority) {
+        if (Optimal && rank != entry.Priority) {
             if (rank > entry.Priority && charged > childH && childH == wanted) {
                 // Stored now at its later value, so that coming back for
                 // the next value need not work out its charge again.
@@ -421,7 +436,7 @@ Search::Step Search::Expand()
             }
             continue; // generated at an earlier value, or waits for a later one
         }
-        if (!m_optimal && rank > entry.Priority + 1) {
+        if (!Optimal && rank > entry.Priority + 1) {
             // A child that raises the estimate waits; the parent comes back
             // one below it, when children up to that rank are due.
             nextRank = std::min(nextRank, rank - 1);
@@ -438,10 +453,10 @@ Search::Step Search::Expand()
         Record(mayCharge ? child : pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank,
                entryAt(rank));
     }
-    StoreRecorded();
+    StoreRecorded<Optimal>();
 
     if (nextRank != std::numeric_limits<int>::max()) {
-        Open(node, nextRank, g, g);
+        Open<Optimal>(node, nextRank, g, g);
     } else {
         m_store.SetRank(node, StateStore::Closed);
     }

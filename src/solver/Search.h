@@ -98,6 +98,12 @@ private:
     static Groups GroupsOf(const Position &pos);
     int SummariseColours(const Groups &groups);
     void PlanColours(int levels);
+    // The steps that differ between the two searches take the mode as a
+    // template argument: each search runs its own instance of the
+    // expansion, and no child tests the mode.
+    template <bool Optimal>
+    Step ExpandAs();
+    template <bool Optimal>
     int EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                       int childSum, int hNode, int wanted, bool nextKnown, bool exactBelow);
     void FindWitness(std::uint32_t node, int hNode, int sum);
@@ -109,10 +115,13 @@ private:
     int SupportChargeOf(const CubeLayout &child, int colour, const Heuristic::AxisSummary &rows,
                         const Heuristic::AxisSummary &cols, int childSum, int childH);
     void Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank, int entry);
+    template <bool Optimal>
     void StoreRecorded();
-    void Store(const PackedState &state, std::uint64_t hash, std::uint32_t parent, Move move, int g, int h,
-               int rank, int entry, const Witness &runs);
+    template <bool Optimal>
+    void Store(const Arrival &arrival);
+    template <bool Optimal>
     void Open(std::uint32_t node, int rank, int g, int entry);
+    template <bool Optimal>
     OpenList::Entry TakeNext();
     std::uint32_t IdOf(std::uint32_t local) const
     {
