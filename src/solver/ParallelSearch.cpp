@@ -107,6 +107,7 @@ Team::Team(int runLength, int colourCount, const PackedState &start, const Solve
     for (const auto &worker : m_workers)
         if (const int rank = worker->Nodes.LowestRank(); rank != Search::NoRank)
             m_bound = rank;
+    RaiseLowerBound(options, m_bound);
 }
 
 SolveResult Team::Run()
@@ -125,6 +126,7 @@ SolveResult Team::Run()
             shards.push_back(&worker->Nodes);
         result.Moves = m_workers[static_cast<std::size_t>(m_solvedBy)]->Nodes.Moves(shards);
         result.Proven = true;
+        RaiseLowerBound(m_options, static_cast<int>(result.Moves.size()));
     }
     for (const auto &worker : m_workers) {
         result.Expanded += worker->Nodes.Expanded();
@@ -233,6 +235,7 @@ void Team::RaiseBound()
         m_stop.store(true, std::memory_order_relaxed);
     } else {
         m_bound = lowest;
+        RaiseLowerBound(m_options, m_bound);
         m_idle = 0;
         ++m_round;
     }

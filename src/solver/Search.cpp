@@ -46,8 +46,8 @@ Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, 
     const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, 0, 1000, &witness);
     const int charge =
         m_optimal ? m_heuristic.ChargeOf(m_planOf.data(), m_colourCount, h - sum, LayoutOf(groups, start), &witness) : 0;
-    Receive({start, hash, NoNode, {}, 0, static_cast<std::uint8_t>(h), static_cast<std::uint16_t>(m_weight * (h + charge)), 0,
-             witness});
+    const auto rank = static_cast<std::uint16_t>(m_weight * (h + charge));
+    Receive({start, hash, NoNode, {}, 0, static_cast<std::uint8_t>(h), rank, 0, witness});
 }
 
 Search::Groups Search::GroupsOf(const Position &pos)

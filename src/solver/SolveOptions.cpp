@@ -13,4 +13,13 @@ std::optional<SolveStatus> ReachedLimit(const SolveOptions &options, std::size_t
     return std::nullopt;
 }
 
+void RaiseLowerBound(const SolveOptions &options, int bound)
+{
+    if (!options.LowerBound)
+        return;
+    int known = options.LowerBound->load(std::memory_order_relaxed);
+    while (known < bound && !options.LowerBound->compare_exchange_weak(known, bound, std::memory_order_relaxed))
+        ;
+}
+
 } // namespace talvo::solver

@@ -63,6 +63,8 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
                 result.Status = *limit;
                 break;
             }
+            if (options.Optimal)
+                RaiseLowerBound(options, searches.front()->LowestRank());
         }
         const std::size_t i = step % searches.size();
         if (exhausted[i])
@@ -72,6 +74,8 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
             result.Status = SolveStatus::Solved;
             result.Moves = searches[i]->Moves();
             result.Proven = options.Optimal;
+            if (options.Optimal)
+                RaiseLowerBound(options, static_cast<int>(result.Moves.size()));
             break;
         }
         if (outcome == Search::Step::Exhausted || outcome == Search::Step::CutOff) {

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -141,6 +144,37 @@ TEST(SolverTest, ASearchSharedAmongThreadsProvesTheSameLength)
                 EXPECT_FALSE(error.has_value()) << *error;
             }
         }
+    }
+}
+
+// The optimal search's lower bound, read from another thread while it runs,
+// only rises, never passes the length it proves, and ends at that length.
+TEST(SolverTest, TheLowerBoundRisesToTheProvenLength)
+{
+    const SolvedRule rule = SolvedRuleOf(16);
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        std::atomic<int> bound{0};
+        std::atomic<bool> done{false};
+        std::vector<int> seen;
+        std::thread reader([&] {
+            while (!done.load()) {
+                seen.push_back(bound.load());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        SolveOptions options;
+        options.Optimal = true;
+        options.Threads = threads;
+        options.LowerBound = &bound;
+        Solver solver(rule.RunLength, rule.ColourCount);
+        const SolveResult result = solver.Solve(PackBoard(DealtBoard(16, 1)), options);
+        done = true;
+        reader.join();
+        ASSERT_EQ(result.Status, SolveStatus::Solved);
+        EXPECT_EQ(bound.load(), static_cast<int>(result.Moves.size()));
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_LE(seen.back(), bound.load());
     }
 }
 

@@ -24,6 +24,11 @@ struct SolveOptions {
     const std::atomic<bool> *Cancel = nullptr;
     // Optimal mode: how many threads share the search.
     int Threads = 1;
+    // Optimal mode: when set, the search keeps here the least length a
+    // solution can still have (the lowest priority it holds open), raised
+    // as it goes, and the length it proves when it ends solved; another
+    // thread may read it at any time.
+    std::atomic<int> *LowerBound = nullptr;
 };
 
 enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit, Cancelled };
@@ -31,6 +36,9 @@ enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit,
 // The limit a search that holds this many bytes after this many seconds
 // has reached, memory first, then time, then a cancel; none if it may go on.
 std::optional<SolveStatus> ReachedLimit(const SolveOptions &options, std::size_t bytes, double seconds);
+
+// Raises options.LowerBound, when there is one, to `bound`; never lowers it.
+void RaiseLowerBound(const SolveOptions &options, int bound);
 
 struct SolveResult {
     SolveStatus Status = SolveStatus::NoSolution;
