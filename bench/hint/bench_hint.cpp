@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Hints.h"
 #include "ui/frmTalvo.h"
 
 #include <QApplication>
@@ -88,9 +89,9 @@ int main(int argc, char **argv)
         QTest::keyClick(&window, Qt::Key_H);
         // The answer arrives as a queued call; waiting for it sleeps in
         // the event loop, as the real program does, and wakes on it.
-        while (!window.LastHint() && !window.HintIdle())
+        while (!window.hints().Last() && !window.hints().Idle())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const bool shown = window.LastHint().has_value();
+        const bool shown = window.hints().Last().has_value();
         const double elapsed = std::chrono::duration<double>(Clock::now() - pressed).count();
         if (shown)
             seconds.push_back(elapsed);

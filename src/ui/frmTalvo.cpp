@@ -8,8 +8,7 @@
 #include "ui/AppIcon.h"
 #include "ui/BoardFileIo.h"
 #include "ui/BoardView.h"
-#include "ui/HintBlink.h"
-#include "ui/HintRunner.h"
+#include "ui/Hints.h"
 #include "ui/LoadForm.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
@@ -61,8 +60,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_game(std::move(random))
     , m_board(new BoardView(m_surface.image(), this))
     , m_solved(new frmSolved(platform, this))
-    , m_hints(new HintRunner(this))
-    , m_blink(new HintBlink(m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
+    , m_hints(new Hints(m_game, m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -71,9 +69,10 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     setCentralWidget(m_board);
     CreateMenu();
     CreateKeys();
-    connect(m_board, &BoardView::Pressed, this, &frmTalvo::MouseDown);
+    connect(m_board, &BoardView::Pressed, this,
+            [this](QPointF position) { Command([&] { MouseDown(position); }); });
     connect(m_solved, &frmSolved::Dismissed, this, &frmTalvo::Reactivate);
-    connect(m_hints, &HintRunner::Answered, this, &frmTalvo::ShowPlannedHint);
+    connect(m_hints, &Hints::NoPlan, this, [this] { m_platform.Beep(); });
 
     m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
         const QScreen *shown = screen();
@@ -91,6 +90,19 @@ frmTalvo::~frmTalvo()
     delete m_about;
 }
 
+void frmTalvo::Command(const std::function<void()> &run)
+{
+    if (m_ended)
+        return;
+    m_hints->Stop();
+    run();
+}
+
+std::function<void()> frmTalvo::CommandFor(void (frmTalvo::*run)())
+{
+    return [this, run] { Command([this, run] { (this->*run)(); }); };
+}
+
 void frmTalvo::CreateMenu()
 {
     QMenuBar *bar = menuBar();
@@ -105,7 +117,7 @@ void frmTalvo::CreateMenu()
     bar->setPalette(colours);
     const auto command = [bar, this](const QString &caption, void (frmTalvo::*run)()) {
         QAction *action = bar->addAction(caption);
-        connect(action, &QAction::triggered, this, run);
+        connect(action, &QAction::triggered, this, CommandFor(run));
         return action;
     };
     loadx = command(tr("&Load"), &frmTalvo::ShowLoadForm);
@@ -128,7 +140,7 @@ void frmTalvo::CreateKeys()
     const auto key = [this](const QList<QKeySequence> &keys, void (frmTalvo::*run)()) {
         auto *action = new QAction(this);
         action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, run);
+        connect(action, &QAction::triggered, this, CommandFor(run));
         addAction(action);
     };
     key(StandardKeys(QKeySequence::Undo), &frmTalvo::UndoMove);
@@ -180,14 +192,11 @@ bool frmTalvo::event(QEvent *event)
 void frmTalvo::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    EndProgram();
+    Command([this] { EndProgram(); });
 }
 
 void frmTalvo::MouseDown(QPointF position)
 {
-    if (m_ended)
-        return;
-    StopHint();
     const PressResult result = m_game.MouseDown(position.x(), position.y());
     if (result.Press == PressOutcome::Move)
         ShowMove(result.Move);
@@ -212,21 +221,22 @@ void frmTalvo::ShowMove(MoveOutcome outcome)
     }
 }
 
-// Serves the request that another window left in the Solved window's label.
+// Serves the request that another window left in the Solved window's label;
+// serving it is a command, an activation without one is not.
 void frmTalvo::HandleActivation()
 {
-    if (m_ended)
-        return;
     const LabelRequest request = m_solved->Request();
     switch (request.Kind) {
     case Request::NextLevel:
         m_solved->SetRequest(LabelRequest{});
-        ++m_game.LevelNo;
-        StartLevel();
+        Command([this] {
+            ++m_game.LevelNo;
+            StartLevel();
+        });
         break;
     case Request::Save:
         m_solved->SetRequest(LabelRequest{});
-        SaveGameFile();
+        Command([this] { SaveGameFile(); });
         break;
     case Request::Load:
         // Served once: a message box re-activates this window when it
@@ -243,7 +253,6 @@ void frmTalvo::HandleActivation()
 // reports "Done!" over the last board and ends.
 void frmTalvo::StartLevel()
 {
-    StopHint();
     if (m_game.StartLevel() == LevelSetUp::Done) {
         m_messages.Inform(this, QStringLiteral("TALVO"), tr("Done!"));
         EndProgram();
@@ -286,10 +295,7 @@ void frmTalvo::AskNewGame()
 // once, every window closed, nothing asked and nothing saved.
 void frmTalvo::EndProgram()
 {
-    if (m_ended)
-        return;
     m_ended = true;
-    StopHint();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     Q_EMIT ProgramEnded();
@@ -368,101 +374,48 @@ void frmTalvo::SaveGameFile()
 // A "load" request: replaces the board from the file the request names.
 void frmTalvo::LoadGameFile(const QString &path)
 {
-    StopHint();
-    const LoadedBoardFile load = LoadBoardFile(path);
-    if (!load.Cells) {
-        // The board stays exactly as it was.
-        m_messages.Inform(this, QStringLiteral("TALVO"), load.Failure, QMessageBox::Warning);
-        return;
-    }
-    m_game.LoadBoard(*load.Cells);
-    m_loadedName = QFileInfo(path).fileName();
-    RedrawBoard();
+    Command([&] {
+        const LoadedBoardFile load = LoadBoardFile(path);
+        if (!load.Cells) {
+            // The board stays exactly as it was.
+            m_messages.Inform(this, QStringLiteral("TALVO"), load.Failure, QMessageBox::Warning);
+            return;
+        }
+        m_game.LoadBoard(*load.Cells);
+        m_loadedName = QFileInfo(path).fileName();
+        RedrawBoard();
+    });
 }
 
 // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y): a move taken back or made again is a
 // jump like any other and is painted as one.
 void frmTalvo::UndoMove()
 {
-    if (m_ended)
-        return;
-    StopHint();
     ShowMove(m_game.UndoMove());
 }
 
 void frmTalvo::RedoMove()
 {
-    if (m_ended)
-        return;
-    StopHint();
     ShowMove(m_game.RedoMove());
 }
 
 // Ctrl+R: the deal as it was dealt (or loaded), and every move to redo.
 void frmTalvo::RestartDeal()
 {
-    if (m_ended)
-        return;
-    StopHint();
     m_game.RestartDeal();
     RedrawBoard();
 }
 
 // H: the next move of the plan the player is following, or a new plan
-// searched off this thread; the answer comes back to ShowPlannedHint.
+// searched off this thread; no plan is a beep.
 void frmTalvo::ShowHint()
 {
-    if (m_ended)
-        return;
-    StopHint();
-    m_lastHint.reset();
-    if (!BlinkPlannedMove())
-        m_hints->Start(m_game.LevelType, m_game.cubea);
-}
-
-void frmTalvo::ShowPlannedHint(const HintAnswer &answer)
-{
-    if (m_ended || answer.Search.Result == solver::HintSearchResult::Outcome::Cancelled)
-        return;
-    if (answer.Search.Result == solver::HintSearchResult::Outcome::NotFound) {
-        m_platform.Beep();
-        return;
-    }
-    // Anything that changed the board since cancelled the search, so the
-    // plan starts from the board shown.
-    m_plan.Set(answer.Level, answer.Start, answer.Search.Moves);
-    BlinkPlannedMove();
-}
-
-// Blinks the plan's move from the board shown, if the board lies on it.
-bool frmTalvo::BlinkPlannedMove()
-{
-    const std::optional<Jump> next = m_plan.NextFor(m_game.LevelType, m_game.cubea);
-    if (!next)
-        return false;
-    m_lastHint = next;
-    m_blink->Start(m_game.Screen, m_game.cubea, *next);
-    return true;
-}
-
-// A press, a move, a new hint or a new board ends the hint at once: its
-// search is stopped and its blink taken off the board.
-void frmTalvo::StopHint()
-{
-    m_hints->Cancel();
-    m_blink->Stop();
-}
-
-bool frmTalvo::HintIdle() const
-{
-    return !m_hints->Running() && !m_blink->Running();
+    m_hints->Show();
 }
 
 // Ctrl+I: which level and deal this is, to come back to it or share it.
 void frmTalvo::ShowDealInfo()
 {
-    if (m_ended)
-        return;
     const QString text =
         m_game.DealNo ? tr("Level %1, deal %2").arg(m_game.LevelNo).arg(*m_game.DealNo)
                       : tr("Level %1, a board loaded from %2").arg(m_game.LevelNo).arg(m_loadedName);

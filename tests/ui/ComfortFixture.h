@@ -9,6 +9,7 @@
 #include "game/StartOptions.h"
 #include "solver/HintSearch.h"
 #include "solver/Problem.h"
+#include "ui/Hints.h"
 
 #include <QKeySequence>
 
@@ -55,7 +56,7 @@ protected:
     // Waits, processing events, until the window shows a hint.
     ::testing::AssertionResult WaitForHint(int milliseconds = 15000)
     {
-        if (QTest::qWaitFor([this] { return window->LastHint().has_value(); }, milliseconds))
+        if (QTest::qWaitFor([this] { return window->hints().Last().has_value(); }, milliseconds))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "no hint within " << milliseconds << " ms";
     }

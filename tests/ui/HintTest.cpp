@@ -61,12 +61,12 @@ TEST_F(Hint, FollowingEveryHintSolvesEveryLevel)
             ASSERT_TRUE(WaitForHint());
             int hints = 1;
             for (;;) {
-                ASSERT_NO_FATAL_FAILURE(Follow(*window->LastHint()));
+                ASSERT_NO_FATAL_FAILURE(Follow(*window->hints().Last()));
                 if (window->Solved().isVisible())
                     break;
                 ASSERT_LT(++hints, 200);
                 KeyNow(HintKey);
-                ASSERT_TRUE(window->LastHint().has_value()) << "hint " << hints << " was searched again";
+                ASSERT_TRUE(window->hints().Last().has_value()) << "hint " << hints << " was searched again";
             }
             EXPECT_EQ(platform.Beeps, 1); // the Solved window's
         }
@@ -83,13 +83,16 @@ TEST_F(Hint, AHintIsALegalMoveAtAnyPointOfPlay)
             PlayRandomly(moves, random);
             Key(HintKey);
             ASSERT_TRUE(WaitForHint());
-            Follow(*window->LastHint());
+            EXPECT_EQ(window->hints().PlannedMove(), window->hints().Last());
+            Follow(*window->hints().Last());
+            EXPECT_NE(window->hints().PlannedMove(), window->hints().Last());
         }
     }
 }
 
 // The blink paints only the two cells of the move, changes no field, and
-// ends with the picture exactly as it was and nothing left running.
+// ends with the picture exactly as it was, on the screen too, and nothing
+// left running.
 TEST_F(Hint, TheBlinkShowsTheMoveThenRestoresEveryPixel)
 {
     StartAt(5, 3);
@@ -101,7 +104,7 @@ TEST_F(Hint, TheBlinkShowsTheMoveThenRestoresEveryPixel)
 
     Key(HintKey);
     ASSERT_TRUE(WaitForHint());
-    const Jump hint = *window->LastHint();
+    const Jump hint = *window->hints().Last();
     const QImage shown = Picture();
     EXPECT_NE(shown.pixel(CellCentre(hint.FromRow, hint.FromCol)),
               before.pixel(CellCentre(hint.FromRow, hint.FromCol)));
@@ -111,10 +114,13 @@ TEST_F(Hint, TheBlinkShowsTheMoveThenRestoresEveryPixel)
                                  CellPixels(hint.ToRow, hint.ToCol)),
               0);
     EXPECT_EQ(game.cubea, board);
+    Settle();
+    EXPECT_EQ(OnScreen(), PictureInView()) << "the blink's move is not on the screen";
 
-
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->HintIdle(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->hints().Idle(); }, 3000));
+    Settle();
     EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(OnScreen(), PictureInView()) << "the board as it was is not on the screen";
     EXPECT_EQ(game.cubea, board);
     EXPECT_EQ((Jump{game.SelRow, game.SelCol, game.TargetRow, game.TargetCol}), selection);
     EXPECT_EQ(platform.Beeps, 0);
@@ -128,9 +134,12 @@ TEST_F(Hint, APressDuringTheBlinkRestoresThePicture)
     Key(HintKey);
     ASSERT_TRUE(WaitForHint());
     ASSERT_NE(Picture(), before);
+    Settle();
+    ASSERT_EQ(OnScreen(), PictureInView()) << "the blink's move is not on the screen";
     Press(20, 20); // a row where presses do nothing
-    EXPECT_TRUE(window->HintIdle());
+    EXPECT_TRUE(window->hints().Idle());
     EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(OnScreen(), PictureInView());
 }
 
 // The press comes before the search's answer can be handed over, however
@@ -146,12 +155,12 @@ TEST_F(Hint, APressOrAMoveWhileTheHintIsSearchedCancelsIt)
     for (const auto &interrupt : interruptions) {
         StartAt(16, 0);
         KeyNow(HintKey);
-        EXPECT_FALSE(window->HintIdle());
+        EXPECT_FALSE(window->hints().Idle());
         interrupt();
-        EXPECT_TRUE(window->HintIdle());
+        EXPECT_TRUE(window->hints().Idle());
         const QImage after = Picture();
         QTest::qWait(300);
-        EXPECT_FALSE(window->LastHint().has_value());
+        EXPECT_FALSE(window->hints().Last().has_value());
         EXPECT_EQ(Picture(), after);
         EXPECT_EQ(platform.Beeps, 0);
     }
@@ -176,8 +185,8 @@ TEST_F(Hint, NoPlanBeeps)
 
     Key(HintKey);
     EXPECT_TRUE(QTest::qWaitFor([this] { return platform.Beeps == 1; }, 10000));
-    EXPECT_TRUE(window->HintIdle());
-    EXPECT_FALSE(window->LastHint().has_value());
+    EXPECT_TRUE(window->hints().Idle());
+    EXPECT_FALSE(window->hints().Last().has_value());
     EXPECT_EQ(Picture(), before);
 }
 

@@ -1,6 +1,7 @@
 // Runs a hint's search on a thread of its own, one at a time, and hands
 // the answer back on the user-interface thread. The thread lives only while
-// the search runs.
+// the search runs, and nothing the search throws leaves it: a search that
+// throws has found no plan.
 #pragma once
 
 #include "game/Board.h"
@@ -37,11 +38,12 @@ public:
     // Starts searching for a plan from this board; a search under way is
     // cancelled first. Answered() follows, unless Cancel() comes first.
     void Start(int level, const Board &board);
-    // Stops a search under way, waits for its thread to end, and drops an
-    // answer that has not been handed over yet. Does nothing when idle.
+    // Stops a search under way, waits for it to return and its thread to
+    // end, and drops an answer that has not been handed over yet. Does
+    // nothing when idle.
     void Cancel();
-    // A search is under way or its answer is on its way.
-    bool Running() const { return m_thread.joinable(); }
+    // A search has not returned yet, or its answer is on its way.
+    bool Running() const { return m_waiting || !m_returned.load(); }
 
 Q_SIGNALS:
     // On the user-interface thread, with the thread already ended. Not sent
@@ -49,11 +51,15 @@ Q_SIGNALS:
     void Answered(const talvo::HintAnswer &answer);
 
 private:
+    void Search(std::uint64_t search, int level, const Board &board);
     void HandOver(std::uint64_t search, const HintAnswer &answer);
 
     SearchFunction m_search;
     std::thread m_thread;
     std::atomic<bool> m_cancel{false};
+    // Set by the thread once the search has returned, whatever it returned.
+    std::atomic<bool> m_returned{true};
+    bool m_waiting = false; // an answer is due and has not been handed over
     std::uint64_t m_current = 0; // numbers the searches; a stale answer is dropped
 };
 

@@ -4,8 +4,6 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/HintPlan.h"
-#include "game/Jump.h"
 #include "game/Random.h"
 #include "game/StartOptions.h"
 #include "surface/BoardSurface.h"
@@ -14,17 +12,15 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 
 namespace talvo {
 
 class BoardView;
-class HintBlink;
-class HintRunner;
-struct HintAnswer;
+class Hints;
 class LoadForm;
 class MessageBoxes;
 class OuterSize;
@@ -54,13 +50,8 @@ public:
     // does; a file that cannot be read is named in a message.
     void LoadGameFile(const QString &path);
 
-    // The hint shown last, while it blinks and after; none until a hint is
-    // shown and again once a new hint is asked for.
-    std::optional<Jump> LastHint() const { return m_lastHint; }
-    // No hint's search runs and no blink's timer.
-    bool HintIdle() const;
-
     Game &game() { return m_game; }
+    const Hints &hints() const { return *m_hints; }
     const BoardSurface &surface() const { return m_surface; }
     frmSolved &Solved() { return *m_solved; }
 
@@ -89,6 +80,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Every command of the player comes through here: once the program has
+    // ended it does nothing, and otherwise a hint under way stops first.
+    void Command(const std::function<void()> &run);
+    // The same for connecting an action to a method of this window.
+    std::function<void()> CommandFor(void (frmTalvo::*run)());
     void CreateMenu();
     void CreateKeys();
     void StartUp(const StartOptions &options);
@@ -99,9 +95,6 @@ private:
     void RedoMove();
     void RestartDeal();
     void ShowHint();
-    void ShowPlannedHint(const HintAnswer &answer);
-    bool BlinkPlannedMove();
-    void StopHint();
     void ShowDealInfo();
     void HandleActivation();
     void StartLevel();
@@ -130,10 +123,7 @@ private:
     QPointer<SaveForm> m_saveForm;
     QPointer<frmHelp> m_help;
     QPointer<frmAbout> m_about;
-    HintRunner *m_hints;
-    HintBlink *m_blink;
-    HintPlan m_plan;
-    std::optional<Jump> m_lastHint;
+    Hints *m_hints;
     QString m_loadedName; // the file the board came from, once one is loaded
 };
 

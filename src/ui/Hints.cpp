@@ -1,0 +1,73 @@
+// The hint: a plan searched once and followed, its next move blinked.
+#include "ui/Hints.h"
+
+#include "game/Game.h"
+#include "ui/HintBlink.h"
+
+#include <utility>
+
+namespace talvo {
+
+Hints::Hints(const Game &game, BoardSurface &surface, std::function<void(const QRegion &)> show,
+             QObject *parent, HintRunner::SearchFunction search)
+    : QObject(parent)
+    , m_game(game)
+    , m_runner(new HintRunner(this, std::move(search)))
+    , m_blink(new HintBlink(surface, std::move(show), this))
+{
+    connect(m_runner, &HintRunner::Answered, this, &Hints::TakeAnswer);
+}
+
+void Hints::Show()
+{
+    Stop();
+    m_last.reset();
+    if (!BlinkPlannedMove())
+        m_runner->Start(m_game.LevelType, m_game.cubea);
+}
+
+void Hints::Stop()
+{
+    m_runner->Cancel();
+    m_blink->Stop();
+}
+
+bool Hints::Idle() const
+{
+    return !m_runner->Running() && !m_blink->Running();
+}
+
+std::optional<Jump> Hints::PlannedMove() const
+{
+    return m_plan.NextFor(m_game.LevelType, m_game.cubea);
+}
+
+// Anything that changed the board since cancelled the search, so the plan
+// starts from the board shown.
+void Hints::TakeAnswer(const HintAnswer &answer)
+{
+    switch (answer.Search.Result) {
+    case solver::HintSearchResult::Outcome::Cancelled:
+        break;
+    case solver::HintSearchResult::Outcome::NotFound:
+        Q_EMIT NoPlan();
+        break;
+    case solver::HintSearchResult::Outcome::Found:
+        m_plan.Set(answer.Level, answer.Start, answer.Search.Moves);
+        BlinkPlannedMove();
+        break;
+    }
+}
+
+// Blinks the plan's move from the board shown, if the board lies on it.
+bool Hints::BlinkPlannedMove()
+{
+    const std::optional<Jump> next = PlannedMove();
+    if (!next)
+        return false;
+    m_last = next;
+    m_blink->Start(m_game.Screen, m_game.cubea, *next);
+    return true;
+}
+
+} // namespace talvo
