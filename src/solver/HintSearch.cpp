@@ -11,7 +11,6 @@
 
 #include <array>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 namespace talvo::solver {
@@ -21,7 +20,8 @@ namespace {
 // The weights of the solver's own fast mode. On one thread it interleaves
 // them; a player waiting for a hint gets the first to finish.
 constexpr std::array HintWeights{2, 3, 8};
-// Each search's share of memory: a hint must not take the desktop's.
+// The memory of all of a hint's searches together, split evenly between
+// them: a hint must not take the desktop's.
 constexpr std::size_t HintMemoryBytes = std::size_t{1} << 30;
 
 std::vector<Jump> BoardMoves(const std::vector<Move> &moves)
@@ -51,25 +51,33 @@ HintSearchResult FindHintPlan(int level, const Board &board, std::atomic<bool> *
 
     std::mutex found;
     SolveResult plan;
-    const auto search = [&](int weight) {
-        SolveOptions options;
-        options.Weight = weight;
-        options.TimeLimitSeconds = timeLimitSeconds;
-        options.MemoryLimitBytes = HintMemoryBytes;
-        options.Cancel = &stop;
-        Solver solver(rule.RunLength, rule.ColourCount);
-        SolveResult result = solver.Solve(start, options);
-        const std::lock_guard lock(found);
-        if (result.Status == SolveStatus::Solved && plan.Status != SolveStatus::Solved) {
-            plan = std::move(result);
-            stop = true; // the other searches need not go on
+    // A search that throws (out of memory, say) has found nothing; no
+    // exception may leave a thread.
+    const auto search = [&](int weight) noexcept {
+        try {
+            SolveOptions options;
+            options.Weight = weight;
+            options.TimeLimitSeconds = timeLimitSeconds;
+            options.MemoryLimitBytes = HintMemoryBytes / HintWeights.size();
+            options.Cancel = &stop;
+            Solver solver(rule.RunLength, rule.ColourCount);
+            SolveResult result = solver.Solve(start, options);
+            const std::lock_guard lock(found);
+            if (result.Status == SolveStatus::Solved && plan.Status != SolveStatus::Solved) {
+                plan = std::move(result);
+                stop = true; // the other searches need not go on
+            }
+        } catch (...) {
         }
     };
     std::vector<std::thread> others;
+    // Reserved before any thread starts, so that adding one never throws
+    // with threads left to join.
+    others.reserve(HintWeights.size() - 1);
     for (std::size_t i = 1; i < HintWeights.size(); ++i) {
         try {
             others.emplace_back(search, HintWeights[i]);
-        } catch (const std::system_error &) {
+        } catch (...) {
             break; // fewer threads: the search on this one still answers
         }
     }
