@@ -347,5 +347,32 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
         <source>Level %1, a board loaded from %2</source>
         <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
     </message>
+    <message>
+        <source>There is no hint for this board: %1.</source>
+        <translation>Für dieses Spielfeld gibt es keinen Tipp: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::solver::Problem</name>
+    <message>
+        <source>there is no level %1; the levels are 1 to %2</source>
+        <translation>es gibt kein Level %1; die Level sind 1 bis %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 holds a code that is neither an empty cell (*) nor a colour of level %3 (%4)</source>
+        <translation>Zeile %1, Spalte %2 enthält ein Zeichen, das weder ein leeres Feld (*) noch eine Farbe von Level %3 (%4) ist</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 holds a cube where no click reaches (rows %3 to %4, columns %5 to %6)</source>
+        <translation>Zeile %1, Spalte %2 enthält einen Würfel, wo kein Klick hinreicht (Zeilen %3 bis %4, Spalten %5 bis %6)</translation>
+    </message>
+    <message>
+        <source>the board holds %1 %2 cubes; level %3 needs %4 of each of %5</source>
+        <translation>das Spielfeld hat %1 Würfel der Farbe %2; Level %3 braucht %4 von jeder der Farben %5</translation>
+    </message>
+    <message>
+        <source>the cubes do not form one group</source>
+        <translation>die Würfel bilden keine zusammenhängende Gruppe</translation>
+    </message>
 </context>
 </TS>

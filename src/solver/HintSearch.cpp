@@ -11,7 +11,9 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace talvo::solver {
 
@@ -42,8 +44,10 @@ HintSearchResult FindHintPlan(int level, const Board &board, std::atomic<bool> *
                               double timeLimitSeconds)
 {
     HintSearchResult hint;
-    if (ProblemError({level, board}))
+    if (std::optional<PlayerText> refusal = ProblemError({level, board})) {
+        hint.Refusal = std::move(*refusal);
         return hint;
+    }
     const SolvedRule rule = SolvedRuleOf(level);
     const PackedState start = PackBoard(board);
     std::atomic<bool> ownStop{false};

@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::array<const char *, 5> ColourNames{"red", "green", "blue", "yellow", "purple"};
 
-std::string CellName(int row, int col)
-{
-    return "row " + std::to_string(row) + ", column " + std::to_string(col);
-}
-
 std::string ColourList(int count)
 {
     std::string list;
@@ -55,11 +50,12 @@ Board DealtBoard(int level, std::uint32_t seed)
     return game.cubea;
 }
 
-std::optional<std::string> ProblemError(const Problem &problem)
+std::optional<PlayerText> ProblemError(const Problem &problem)
 {
+    using std::to_string;
     if (problem.Level < 1 || problem.Level > LevelCount)
-        return "there is no level " + std::to_string(problem.Level) + "; the levels are 1 to " +
-               std::to_string(LevelCount);
+        return PlayerText{TALVO_TEXT("talvo::solver::Problem", "there is no level %1; the levels are 1 to %2"),
+                          {to_string(problem.Level), to_string(LevelCount)}};
     const SolvedRule rule = SolvedRuleOf(problem.Level);
     std::array<int, 5> count{};
     for (int r = FirstCell; r <= LastCell; ++r) {
@@ -69,22 +65,28 @@ std::optional<std::string> ProblemError(const Problem &problem)
                 continue;
             const int colour = ColourIndex(code);
             if (colour < 0 || colour >= rule.ColourCount)
-                return CellName(r, c) + " holds a code that is neither an empty cell (*) nor a colour of level " +
-                       std::to_string(problem.Level) + " (" + ColourList(rule.ColourCount) + ")";
+                return PlayerText{TALVO_TEXT("talvo::solver::Problem",
+                                             "row %1, column %2 holds a code that is neither an empty cell (*) "
+                                             "nor a colour of level %3 (%4)"),
+                                  {to_string(r), to_string(c), to_string(problem.Level),
+                                   ColourList(rule.ColourCount)}};
             if (!InRegion(r, c))
-                return CellName(r, c) + " holds a cube where no click reaches (rows " +
-                       std::to_string(RegionTop) + " to " + std::to_string(RegionBottom) + ", columns " +
-                       std::to_string(RegionLeft) + " to " + std::to_string(RegionRight) + ")";
+                return PlayerText{TALVO_TEXT("talvo::solver::Problem",
+                                             "row %1, column %2 holds a cube where no click reaches "
+                                             "(rows %3 to %4, columns %5 to %6)"),
+                                  {to_string(r), to_string(c), to_string(RegionTop), to_string(RegionBottom),
+                                   to_string(RegionLeft), to_string(RegionRight)}};
             ++count[colour];
         }
     }
     for (int i = 0; i < rule.ColourCount; ++i)
         if (count[i] != rule.RunLength)
-            return "the board holds " + std::to_string(count[i]) + " " + ColourNames[i] + " cubes; level " +
-                   std::to_string(problem.Level) + " needs " + std::to_string(rule.RunLength) +
-                   " of each of " + ColourList(rule.ColourCount);
+            return PlayerText{TALVO_TEXT("talvo::solver::Problem",
+                                         "the board holds %1 %2 cubes; level %3 needs %4 of each of %5"),
+                              {to_string(count[i]), ColourNames[i], to_string(problem.Level),
+                               to_string(rule.RunLength), ColourList(rule.ColourCount)}};
     if (!OneGroup(problem.Cubes))
-        return "the cubes do not form one group";
+        return PlayerText{TALVO_TEXT("talvo::solver::Problem", "the cubes do not form one group"), {}};
     return std::nullopt;
 }
 

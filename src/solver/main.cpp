@@ -31,7 +31,7 @@ int Run(const SolveRequest &request)
 {
     Problem problem{request.Level, {}};
     if (request.Level < 1 || request.Level > talvo::LevelCount)
-        return Fail(*ProblemError(problem), ExitBadInput);
+        return Fail(English(*ProblemError(problem)), ExitBadInput);
     if (request.Seed) {
         problem.Cubes = DealtBoard(request.Level, *request.Seed);
     } else {
@@ -41,7 +41,7 @@ int Run(const SolveRequest &request)
         problem.Cubes = *load.Cubes;
     }
     if (const auto error = ProblemError(problem))
-        return Fail(*error, ExitBadInput);
+        return Fail(English(*error), ExitBadInput);
 
     const talvo::SolvedRule rule = talvo::SolvedRuleOf(request.Level);
     Solver solver(rule.RunLength, rule.ColourCount);

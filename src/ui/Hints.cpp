@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 #include "ui/HintBlink.h"
+#include "ui/TranslatedText.h"
 
 #include <utility>
 
@@ -50,7 +51,7 @@ void Hints::TakeAnswer(const HintAnswer &answer)
     case solver::HintSearchResult::Outcome::Cancelled:
         break;
     case solver::HintSearchResult::Outcome::NotFound:
-        Q_EMIT NoPlan();
+        Q_EMIT NoPlan(answer.Search.Refusal.Empty() ? QString() : Translated(answer.Search.Refusal));
         break;
     case solver::HintSearchResult::Outcome::Found:
         m_plan.Set(answer.Level, answer.Start, answer.Search.Moves);

@@ -72,7 +72,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     connect(m_board, &BoardView::Pressed, this,
             [this](QPointF position) { Command([&] { MouseDown(position); }); });
     connect(m_solved, &frmSolved::Dismissed, this, &frmTalvo::Reactivate);
-    connect(m_hints, &Hints::NoPlan, this, [this] { m_platform.Beep(); });
+    connect(m_hints, &Hints::NoPlan, this, &frmTalvo::ShowNoPlan);
 
     m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
         const QScreen *shown = screen();
@@ -411,6 +411,20 @@ void frmTalvo::RestartDeal()
 void frmTalvo::ShowHint()
 {
     m_hints->Show();
+}
+
+// A beep, unless the board cannot be solved at this level at all (a loaded
+// one): then the player is told why, in the solver's words.
+void frmTalvo::ShowNoPlan(const QString &why)
+{
+    if (why.isEmpty()) {
+        m_platform.Beep();
+        return;
+    }
+    m_messages.Inform(this, QStringLiteral("TALVO"), tr("There is no hint for this board: %1.").arg(why));
+    // Keys go back to the game, also where no window manager hands the
+    // focus back when the box closes.
+    Reactivate();
 }
 
 // Ctrl+I: which level and deal this is, to come back to it or share it.

@@ -78,7 +78,8 @@ TEST(ProblemTest, RefusesBoardsTheLevelCannotHaveWithAReason)
     for (const Case &c : cases) {
         const auto error = ProblemError({c.Level, c.Cubes});
         ASSERT_TRUE(error.has_value()) << c.What;
-        EXPECT_NE(error->find(c.Reason), std::string::npos) << c.What << ": " << *error;
+        const std::string text = English(*error);
+        EXPECT_NE(text.find(c.Reason), std::string::npos) << c.What << ": " << text;
     }
 }
 

@@ -1,14 +1,15 @@
 // H on the real window: the hinted move blinks and is always one the rules
 // accept, following the hints solves every level, a press cancels a hint
-// still being searched, and nothing runs once a hint has been shown.
+// still being searched, nothing runs once a hint has been shown, and a
+// board its level cannot have is answered with the reason.
 #include "ComfortFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
-
 #include <random>
+#include <utility>
 
 namespace talvo {
 namespace {
@@ -166,28 +167,57 @@ TEST_F(Hint, APressOrAMoveWhileTheHintIsSearchedCancelsIt)
     }
 }
 
-// A board the solver cannot take (a loaded one with a cube too many) has
-// no plan: the window beeps and shows nothing.
-TEST_F(Hint, NoPlanBeeps)
+// A loaded board that its level cannot have has no plan: the window says
+// why in the solver's words, and shows no hint and beeps not.
+TEST_F(Hint, NoPlanForABoardTheLevelCannotHaveSaysWhy)
 {
-    StartAt(2, 5);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("extra.pup"));
-    Board board = window->game().cubea;
-    board[15][20] = Red;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(BoardFileText(board)));
-    file.close();
-    window->LoadGameFile(path);
-    ASSERT_EQ(window->game().cubea, board);
-    const QImage before = Picture();
+    const auto firstCube = [](const Board &board) {
+        for (int r = FirstShownRow; r <= LastPlayableRow; ++r)
+            for (int c = FirstShownCol; c <= LastShownCol; ++c)
+                if (IsCube(board[r][c]))
+                    return std::pair{r, c};
+        return std::pair{0, 0};
+    };
+    const auto moveFirstCubeTo = [&](Board &board, int row, int col) {
+        const auto [r, c] = firstCube(board);
+        std::swap(board[r][c], board[row][col]);
+    };
+    const struct {
+        const char *What;
+        std::function<void(Board &)> Change;
+        const char *Why;
+    } cases[] = {
+        {"a cube too many", [](Board &b) { b[15][20] = Red; }, "the board holds 3 red cubes; level 2 needs 2"},
+        {"a colour not of the level", [&](Board &b) { b[firstCube(b).first][firstCube(b).second] = Yellow; },
+         "holds a code that is neither an empty cell (*) nor a colour of level 2"},
+        {"a cube above the playable rows", [&](Board &b) { moveFirstCubeTo(b, 4, 10); },
+         "row 4, column 10 holds a cube where no click reaches"},
+        {"two groups", [&](Board &b) { moveFirstCubeTo(b, 5, 4); }, "the cubes do not form one group"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        StartAt(2, 5);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("odd.pup"));
+        Board board = window->game().cubea;
+        c.Change(board);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(BoardFileText(board)));
+        file.close();
+        window->LoadGameFile(path);
+        ASSERT_EQ(window->game().cubea, board);
+        const QImage before = Picture();
 
-    Key(HintKey);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return platform.Beeps == 1; }, 10000));
-    EXPECT_TRUE(window->hints().Idle());
-    EXPECT_FALSE(window->hints().Last().has_value());
-    EXPECT_EQ(Picture(), before);
+        Key(HintKey);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.Shown.empty(); }, 10000));
+        const QString text = messages.Shown.back().Text;
+        EXPECT_TRUE(text.contains(QLatin1String(c.Why))) << text.toStdString();
+        EXPECT_EQ(platform.Beeps, 0);
+        EXPECT_TRUE(window->hints().Idle());
+        EXPECT_FALSE(window->hints().Last().has_value());
+        EXPECT_EQ(Picture(), before);
+    }
 }
 
 } // namespace

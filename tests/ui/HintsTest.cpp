@@ -34,7 +34,7 @@ struct BlockingSearch {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ++Returned;
-        return {HintSearchResult::Outcome::Cancelled, {}};
+        return {HintSearchResult::Outcome::Cancelled, {}, {}};
     }
 };
 
@@ -114,7 +114,8 @@ TEST_F(HintsTest, ASearchThatThrowsHasNoPlan)
         });
         QSignalSpy noPlan(hints.get(), &Hints::NoPlan);
         hints->Show();
-        EXPECT_TRUE(noPlan.wait(5000));
+        ASSERT_TRUE(noPlan.wait(5000));
+        EXPECT_EQ(noPlan.front().front().toString(), QString()) << "a beep, no reason";
         EXPECT_TRUE(hints->Idle());
         EXPECT_FALSE(hints->Last().has_value());
     }

@@ -5,6 +5,7 @@
 
 #include "game/Board.h"
 #include "game/Jump.h"
+#include "game/PlayerText.h"
 
 #include <atomic>
 #include <vector>
@@ -23,6 +24,9 @@ struct HintSearchResult {
     };
     Outcome Result = Outcome::NotFound;
     std::vector<Jump> Moves;
+    // Not found because the solver does not take the board at this level:
+    // why, in talvo-solve's words. Empty otherwise.
+    PlayerText Refusal;
 };
 
 // Any thread may call this; it shares nothing with the caller but the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Board.h"
+#include "game/PlayerText.h"
 #include "solver/PackedState.h"
 
 #include <cstdint>
@@ -24,8 +25,9 @@ Board DealtBoard(int level, std::uint32_t seed);
 // Why the solver cannot take this board for this level, or nothing: every
 // cube must be a colour of the level, stand where a player can reach it,
 // each colour must have the level's number of cubes, and the cubes must form
-// one group.
-std::optional<std::string> ProblemError(const Problem &problem);
+// one group. The text is the player's as much as talvo-solve's: a window
+// shows it translated.
+std::optional<PlayerText> ProblemError(const Problem &problem);
 
 // Whether the board meets the level's rule as it stands, by the game's own
 // test: such a board needs no move at all.

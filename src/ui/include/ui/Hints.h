@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QRegion>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -50,8 +51,10 @@ public:
     std::optional<Jump> PlannedMove() const;
 
 Q_SIGNALS:
-    // The search ended without a plan.
-    void NoPlan();
+    // The search ended without a plan. why says, translated, what keeps
+    // the board from being solved at its level; it is empty when the board
+    // is one the solver takes and no plan was found in time.
+    void NoPlan(const QString &why);
 
 private:
     void TakeAnswer(const HintAnswer &answer);

@@ -95,6 +95,7 @@ private:
     void RedoMove();
     void RestartDeal();
     void ShowHint();
+    void ShowNoPlan(const QString &why);
     void ShowDealInfo();
     void HandleActivation();
     void StartLevel();
