@@ -1,6 +1,8 @@
-// Hint latency on the real main window: from the H key to the first blink,
-// over level-16 deals at random points of play. Prints the median, the 95th
-// percentile and the largest time. Runs on Qt's offscreen platform.
+// The hint on the real main window, over level-16 deals at random points of
+// play: its latency, from the H key to the first blink (median, 95th
+// percentile, largest), and the stall of cancelling it, the time a press
+// takes on the user-interface thread while the search runs (median, 99th
+// percentile, largest). Runs on Qt's offscreen platform.
 // Usage: bench_hint [DEALS]   (default 100)
 #include "game/Game.h"
 #include "platform/Platform.h"
@@ -15,6 +17,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -56,6 +60,62 @@ void PlayRandomly(frmTalvo &window, int moves, std::mt19937 &random)
     }
 }
 
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A window on a level-16 deal after some random moves, active, with the
+// moves drawn from `random`.
+std::unique_ptr<frmTalvo> WindowInPlay(Platform &platform, MessageBoxes &messages, int deal, std::mt19937 &random)
+{
+    auto window = std::make_unique<frmTalvo>(platform, messages, StartOptions{16, static_cast<std::uint32_t>(deal)});
+    QCoreApplication::processEvents();
+    std::uniform_int_distribution<int> depth(0, 30);
+    PlayRandomly(*window, depth(random), random);
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// H, then the time until the first blink; none when no hint came.
+std::optional<double> HintLatency(frmTalvo &window)
+{
+    const Clock::time_point pressed = Clock::now();
+    QTest::keyClick(&window, Qt::Key_H);
+    // The answer arrives as a queued call; waiting for it sleeps in the
+    // event loop, as the real program does, and wakes on it.
+    while (!window.hints().Last() && !window.hints().Idle())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!window.hints().Last())
+        return std::nullopt;
+    return SecondsSince(pressed);
+}
+
+// H, a wait in the event loop of up to the median latency, then a press on
+// a row where presses do nothing, which cancels the search: the time the
+// press takes. None when the search had answered before the press.
+std::optional<double> CancelStall(frmTalvo &window, std::mt19937 &random)
+{
+    std::uniform_int_distribution<int> wait(0, 60);
+    QTest::keyClick(&window, Qt::Key_H);
+    QTest::qWait(wait(random));
+    if (window.hints().Last() || window.hints().Idle())
+        return std::nullopt;
+    const QPoint row20 = CellCentre(window.game().Screen, 20, 10);
+    const Clock::time_point pressed = Clock::now();
+    QTest::mousePress(window.centralWidget(), Qt::LeftButton, Qt::NoModifier, row20);
+    const double stall = SecondsSince(pressed);
+    QTest::mouseRelease(window.centralWidget(), Qt::LeftButton, Qt::NoModifier, row20);
+    if (!window.hints().Idle()) {
+        std::fprintf(stderr, "bench_hint: the press left the hint running\n");
+        std::exit(1);
+    }
+    return stall;
+}
+
 double Percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
@@ -73,38 +133,33 @@ int main(int argc, char **argv)
 
     const std::unique_ptr<Platform> platform = CreateSystemPlatform();
     QtMessageBoxes messages;
+    // The cancels draw from a generator of their own, so that the latencies
+    // are measured at the same points of play with or without them.
     std::mt19937 random(2024);
-    std::uniform_int_distribution<int> depth(0, 30);
-    std::vector<double> seconds;
+    std::mt19937 cancelRandom(2025);
+    std::vector<double> latencies;
+    std::vector<double> stalls;
     int missed = 0;
     for (int deal = 0; deal < deals; ++deal) {
-        frmTalvo window(*platform, messages, StartOptions{16, static_cast<std::uint32_t>(deal)});
-        QCoreApplication::processEvents();
-        PlayRandomly(window, depth(random), random);
-        window.activateWindow();
-        QCoreApplication::processEvents();
-
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point pressed = Clock::now();
-        QTest::keyClick(&window, Qt::Key_H);
-        // The answer arrives as a queued call; waiting for it sleeps in
-        // the event loop, as the real program does, and wakes on it.
-        while (!window.hints().Last() && !window.hints().Idle())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const bool shown = window.hints().Last().has_value();
-        const double elapsed = std::chrono::duration<double>(Clock::now() - pressed).count();
-        if (shown)
-            seconds.push_back(elapsed);
+        if (const std::optional<double> latency = HintLatency(*WindowInPlay(*platform, messages, deal, random)))
+            latencies.push_back(*latency);
         else
             ++missed;
+        if (const std::optional<double> stall =
+                CancelStall(*WindowInPlay(*platform, messages, deal, cancelRandom), cancelRandom))
+            stalls.push_back(*stall);
     }
-    if (seconds.empty()) {
-        std::fprintf(stderr, "bench_hint: no hint was shown\n");
+    if (latencies.empty() || stalls.empty()) {
+        std::fprintf(stderr, "bench_hint: no hint was shown or none was cancelled\n");
         return 1;
     }
     std::printf("Hint latency, key to first blink, %d level-16 deals at random points of play:\n"
                 "median %.3f s, 95th percentile %.3f s, largest %.3f s; %d without a hint\n",
-                deals, Percentile(seconds, 0.5), Percentile(seconds, 0.95),
-                *std::max_element(seconds.begin(), seconds.end()), missed);
+                deals, Percentile(latencies, 0.5), Percentile(latencies, 0.95),
+                *std::max_element(latencies.begin(), latencies.end()), missed);
+    std::printf("Cancel stall, a press while the search runs, %zu of the deals:\n"
+                "median %.2f ms, 99th percentile %.2f ms, largest %.2f ms\n",
+                stalls.size(), 1000 * Percentile(stalls, 0.5), 1000 * Percentile(stalls, 0.99),
+                1000 * *std::max_element(stalls.begin(), stalls.end()));
     return 0;
 }
