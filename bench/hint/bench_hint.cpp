@@ -109,8 +109,11 @@ std::optional<double> CancelStall(frmTalvo &window, std::mt19937 &random)
     QTest::mousePress(window.centralWidget(), Qt::LeftButton, Qt::NoModifier, row20);
     const double stall = SecondsSince(pressed);
     QTest::mouseRelease(window.centralWidget(), Qt::LeftButton, Qt::NoModifier, row20);
-    if (!window.hints().Idle()) {
-        std::fprintf(stderr, "bench_hint: the press left the hint running\n");
+    // The cancelled search ends on its own; its answer must not be shown.
+    while (!window.hints().Idle())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (window.hints().Last()) {
+        std::fprintf(stderr, "bench_hint: a cancelled hint was shown\n");
         std::exit(1);
     }
     return stall;

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <utility>
 
 namespace talvo {
@@ -19,44 +20,59 @@ HintRunner::HintRunner(QObject *parent, SearchFunction search)
 
 HintRunner::~HintRunner()
 {
-    Cancel();
+    for (const std::unique_ptr<Job> &job : m_jobs) {
+        job->Cancel.store(true);
+        job->Thread.join();
+    }
 }
 
 void HintRunner::Start(int level, const Board &board)
 {
     Cancel();
-    m_cancel.store(false);
-    m_returned.store(false);
-    m_waiting = true;
-    const std::uint64_t search = ++m_current;
+    JoinReturned();
+    auto job = std::make_unique<Job>();
+    job->Number = ++m_numbered;
     try {
-        m_thread = std::thread([this, search, level, board] { Search(search, level, board); });
+        job->Thread = std::thread([this, &job = *job, level, board] { Search(job, level, board); });
     } catch (...) {
         // No thread to be had: the player hears that there is no hint.
-        m_returned.store(true);
-        m_waiting = false;
         Q_EMIT Answered(HintAnswer{level, board, {}});
+        return;
     }
+    m_current = job->Number;
+    m_jobs.push_back(std::move(job));
+}
+
+bool HintRunner::Running() const
+{
+    if (m_current != 0)
+        return true;
+    for (const std::unique_ptr<Job> &job : m_jobs)
+        if (!job->Returned.load())
+            return true;
+    return false;
 }
 
 // The thread's body. A search that throws (out of memory, say) counts as
 // one that found no plan; should even the answer fail to be sent, no hint
-// comes, and the thread still ends as it should.
-void HintRunner::Search(std::uint64_t search, int level, const Board &board)
+// comes, and the thread is joined at the next start.
+void HintRunner::Search(Job &job, int level, const Board &board)
 {
     solver::HintSearchResult result;
     try {
-        result = m_search(level, board, &m_cancel);
+        result = m_search(level, board, &job.Cancel);
     } catch (...) {
         result = {};
     }
-    m_returned.store(true);
+    job.Returned.store(true);
     try {
         // The queued call dies with this object, and the object waits for
         // this thread before it goes.
         QMetaObject::invokeMethod(
             this,
-            [this, search, answer = HintAnswer{level, board, std::move(result)}] { HandOver(search, answer); },
+            [this, number = job.Number, answer = HintAnswer{level, board, std::move(result)}] {
+                HandOver(number, answer);
+            },
             Qt::QueuedConnection);
     } catch (...) {
     }
@@ -64,21 +80,37 @@ void HintRunner::Search(std::uint64_t search, int level, const Board &board)
 
 void HintRunner::Cancel()
 {
-    ++m_current;
-    m_waiting = false;
-    if (!m_thread.joinable())
-        return;
-    m_cancel.store(true);
-    m_thread.join();
+    m_current = 0;
+    for (const std::unique_ptr<Job> &job : m_jobs)
+        job->Cancel.store(true);
 }
 
-void HintRunner::HandOver(std::uint64_t search, const HintAnswer &answer)
+// The thread has sent its answer, its last act: joining it takes no time.
+void HintRunner::HandOver(std::uint64_t number, const HintAnswer &answer)
 {
-    if (search != m_current)
+    const auto job = std::find_if(m_jobs.begin(), m_jobs.end(),
+                                  [number](const std::unique_ptr<Job> &each) { return each->Number == number; });
+    if (job == m_jobs.end())
         return;
-    m_waiting = false;
-    m_thread.join();
+    (*job)->Thread.join();
+    m_jobs.erase(job);
+    if (number != m_current)
+        return;
+    m_current = 0;
     Q_EMIT Answered(answer);
+}
+
+// Threads whose search has returned but whose answer never arrived.
+void HintRunner::JoinReturned()
+{
+    for (auto job = m_jobs.begin(); job != m_jobs.end();) {
+        if (!(*job)->Returned.load()) {
+            ++job;
+            continue;
+        }
+        (*job)->Thread.join();
+        job = m_jobs.erase(job);
+    }
 }
 
 } // namespace talvo

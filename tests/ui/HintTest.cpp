@@ -158,7 +158,7 @@ TEST_F(Hint, APressOrAMoveWhileTheHintIsSearchedCancelsIt)
         KeyNow(HintKey);
         EXPECT_FALSE(window->hints().Idle());
         interrupt();
-        EXPECT_TRUE(window->hints().Idle());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window->hints().Idle(); }, 5000));
         const QImage after = Picture();
         QTest::qWait(300);
         EXPECT_FALSE(window->hints().Last().has_value());

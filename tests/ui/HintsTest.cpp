@@ -1,5 +1,6 @@
-// The hint's own object with stand-in searches: a cancel waits until the
-// search has returned, and a search that throws is a hint with no plan.
+// The hint's own object with stand-in searches: a stopped hint is idle once
+// its search has returned, a cancelled search's answer is dropped, and a
+// search that throws is a hint with no plan.
 #include "game/Game.h"
 #include "surface/BoardSurface.h"
 #include "ui/Hints.h"
@@ -55,48 +56,69 @@ protected:
     BoardSurface surface;
 };
 
-// However the hint is ended, the search has returned by then, once, and
-// nothing is left running or on its way.
-TEST_F(HintsTest, EndingAHintWaitsForItsSearchToReturn)
-{
-    const std::function<void(std::unique_ptr<Hints> &)> endings[] = {
-        [](std::unique_ptr<Hints> &hints) { hints->Stop(); },
-        [](std::unique_ptr<Hints> &hints) { hints.reset(); },
-    };
-    for (const auto &end : endings) {
-        BlockingSearch search;
-        std::unique_ptr<Hints> hints =
-            Make([&search](int, const Board &, std::atomic<bool> *cancel) { return search(cancel); });
-        QSignalSpy noPlan(hints.get(), &Hints::NoPlan);
-        hints->Show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 1; }, 5000));
-        EXPECT_FALSE(hints->Idle());
-
-        end(hints);
-        EXPECT_EQ(search.Returned, 1) << "the cancel did not wait for the search";
-        if (!hints)
-            continue;
-        EXPECT_TRUE(hints->Idle());
-        QTest::qWait(50);
-        EXPECT_TRUE(noPlan.isEmpty());
-        EXPECT_FALSE(hints->Last().has_value());
-    }
-}
-
-// A new hint cancels the search still under way before it starts another.
-TEST_F(HintsTest, ANewHintWaitsForTheSearchBefore)
+// A stopped hint is idle only once its search has returned, however long
+// the search takes to notice; its answer is dropped.
+TEST_F(HintsTest, AStoppedHintIsIdleOnceItsSearchHasReturned)
 {
     BlockingSearch search;
     const std::unique_ptr<Hints> hints =
         Make([&search](int, const Board &, std::atomic<bool> *cancel) { return search(cancel); });
+    QSignalSpy noPlan(hints.get(), &Hints::NoPlan);
     hints->Show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 1; }, 5000));
-    hints->Show();
-    EXPECT_EQ(search.Returned, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 2; }, 5000));
+    EXPECT_FALSE(hints->Idle());
+
     hints->Stop();
-    EXPECT_EQ(search.Returned, 2);
-    EXPECT_TRUE(hints->Idle());
+    bool idleTooSoon = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const bool idle = hints->Idle();
+            idleTooSoon |= idle && search.Returned == 0;
+            return idle;
+        },
+        5000));
+    EXPECT_FALSE(idleTooSoon) << "idle before the search returned";
+    EXPECT_EQ(search.Returned, 1);
+    QTest::qWait(50);
+    EXPECT_TRUE(noPlan.isEmpty());
+    EXPECT_FALSE(hints->Last().has_value());
+}
+
+// The hint's end, with the window's: every search has returned by then.
+TEST_F(HintsTest, DestroyingTheHintWaitsForItsSearches)
+{
+    BlockingSearch search;
+    std::unique_ptr<Hints> hints =
+        Make([&search](int, const Board &, std::atomic<bool> *cancel) { return search(cancel); });
+    hints->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 1; }, 5000));
+    hints->Show(); // the first search is cancelled and may still be running
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 2; }, 5000));
+    hints.reset();
+    EXPECT_EQ(search.Returned, 2) << "a search outlived the hint";
+}
+
+// A new hint cancels the search still under way; only the new one answers.
+TEST_F(HintsTest, ANewHintDropsTheAnswerOfTheSearchBefore)
+{
+    std::atomic<int> calls{0};
+    const std::unique_ptr<Hints> hints = Make([&calls](int, const Board &, std::atomic<bool> *cancel) {
+        if (++calls == 1) {
+            while (!cancel->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // A late answer that a cancelled search might still give.
+            return HintSearchResult{HintSearchResult::Outcome::NotFound, {}, {}};
+        }
+        return HintSearchResult{HintSearchResult::Outcome::NotFound, {}, AsIs("the second")};
+    });
+    QSignalSpy noPlan(hints.get(), &Hints::NoPlan);
+    hints->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 5000));
+    hints->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Idle(); }, 5000));
+    QTest::qWait(50);
+    ASSERT_EQ(noPlan.size(), 1);
+    EXPECT_EQ(noPlan.front().front().toString(), QStringLiteral("the second"));
 }
 
 // Whatever a search throws stays on its thread and counts as no plan.

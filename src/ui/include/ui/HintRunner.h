@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <memory>
 #include <thread>
 
 namespace talvo {
@@ -32,18 +34,20 @@ public:
 
     // The search is the solver's unless a test gives another.
     explicit HintRunner(QObject *parent = nullptr, SearchFunction search = {});
-    // Cancels a search under way and waits for its thread.
+    // Cancels every search still under way and waits for their threads.
     ~HintRunner() override;
 
     // Starts searching for a plan from this board; a search under way is
     // cancelled first. Answered() follows, unless Cancel() comes first.
     void Start(int level, const Board &board);
-    // Stops a search under way, waits for it to return and its thread to
-    // end, and drops an answer that has not been handed over yet. Does
+    // Cancels a search under way and drops its answer, at once: the search
+    // is not waited for here, so the user-interface thread does not stall
+    // while it notices; its thread is joined when it has returned. Does
     // nothing when idle.
     void Cancel();
-    // A search has not returned yet, or its answer is on its way.
-    bool Running() const { return m_waiting || !m_returned.load(); }
+    // A search, the current one or a cancelled one, has not returned yet,
+    // or an answer is on its way.
+    bool Running() const;
 
 Q_SIGNALS:
     // On the user-interface thread, with the thread already ended. Not sent
@@ -51,16 +55,26 @@ Q_SIGNALS:
     void Answered(const talvo::HintAnswer &answer);
 
 private:
-    void Search(std::uint64_t search, int level, const Board &board);
-    void HandOver(std::uint64_t search, const HintAnswer &answer);
+    // One search and its thread.
+    struct Job {
+        std::uint64_t Number = 0;
+        std::atomic<bool> Cancel{false};
+        // Set by the thread once the search has returned, whatever it
+        // returned.
+        std::atomic<bool> Returned{false};
+        std::thread Thread;
+    };
+
+    void Search(Job &job, int level, const Board &board);
+    void HandOver(std::uint64_t number, const HintAnswer &answer);
+    void JoinReturned();
 
     SearchFunction m_search;
-    std::thread m_thread;
-    std::atomic<bool> m_cancel{false};
-    // Set by the thread once the search has returned, whatever it returned.
-    std::atomic<bool> m_returned{true};
-    bool m_waiting = false; // an answer is due and has not been handed over
-    std::uint64_t m_current = 0; // numbers the searches; a stale answer is dropped
+    // The current search last, if there is one; cancelled ones before it
+    // until they have returned and are joined.
+    std::list<std::unique_ptr<Job>> m_jobs;
+    std::uint64_t m_current = 0; // the search whose answer is awaited; 0 for none
+    std::uint64_t m_numbered = 0;
 };
 
 } // namespace talvo

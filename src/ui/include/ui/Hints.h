@@ -35,12 +35,14 @@ public:
     // a new plan for the board shown; a hint under way is stopped first.
     // NoPlan() follows when the search finds none.
     void Show();
-    // Ends a hint at once: its search is cancelled and waited for, its
-    // blink taken off the board. Anything that may change the board or what
-    // is shown comes here first, so an answer never meets a board it was
-    // not searched for.
+    // Ends a hint at once: its blink is taken off the board, its search
+    // cancelled and its answer dropped; the search's thread ends on its own
+    // moments later, without the caller waiting for it. Anything that may
+    // change the board or what is shown comes here first, so an answer
+    // never meets a board it was not searched for.
     void Stop();
-    // No search runs, no answer is on its way and no blink's timer runs.
+    // No search runs, not even a cancelled one that has yet to return, no
+    // answer is on its way and no blink's timer runs.
     bool Idle() const;
 
     // The hint shown last, while it blinks and after; none until a hint is
