@@ -82,8 +82,10 @@ protected:
 private:
     // Every command of the player comes through here: once the program has
     // ended it does nothing, and otherwise a hint under way stops first.
+    // A key or a menu item is connected with CommandFor (CreateKeys,
+    // CreateMenu); a command that takes a value, such as a press, calls
+    // Command with it in a lambda.
     void Command(const std::function<void()> &run);
-    // The same for connecting an action to a method of this window.
     std::function<void()> CommandFor(void (frmTalvo::*run)());
     void CreateMenu();
     void CreateKeys();
