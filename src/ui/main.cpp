@@ -5,6 +5,7 @@
 #include "ui/FirstPaintExit.h"
 #include "ui/GameCommandLine.h"
 #include "ui/MessageBoxes.h"
+#include "ui/NativeArgument.h"
 #include "ui/Translations.h"
 #include "ui/WindowSystem.h"
 #include "ui/frmTalvo.h"
@@ -44,6 +45,10 @@ int main(int argc, char **argv)
     case talvo::CommandLineRequest::Action::Play:
         break;
     }
+    // Before Qt takes its own options out of argv.
+    const QByteArray boardFile =
+        request.BoardPath.isEmpty() ? QByteArray()
+                                    : talvo::NativeArgument(request.BoardPath, argc, argv);
 
     const std::unique_ptr<QApplication> app = talvo::OpenWindowSystem(argc, argv);
     // Names the desktop entry, so the window gets the program's icon on
@@ -63,7 +68,7 @@ int main(int argc, char **argv)
     QObject::connect(&window, &talvo::frmTalvo::ProgramEnded, app.get(),
                      [] { QCoreApplication::exit(0); });
     // A board file from the command line goes onto the level just started.
-    if (!request.BoardPath.isEmpty())
-        window.LoadGameFile(request.BoardPath);
+    if (!boardFile.isEmpty())
+        window.LoadGameFile(boardFile);
     return app->exec();
 }
