@@ -31,12 +31,17 @@ QString SaveFailed(const QString &path, const QString &reason)
 
 } // namespace
 
+LoadedBoardFile LoadBoardFile(const QByteArray &nativePath)
+{
+    const BoardFileRead read = LoadBoardCells(nativePath.toStdString());
+    if (!read.Cells)
+        return LoadFailed(QFile::decodeName(nativePath), Translated(read.Reason));
+    return {read.Cells, {}};
+}
+
 LoadedBoardFile LoadBoardFile(const QString &path)
 {
-    const BoardFileRead read = LoadBoardCells(QFile::encodeName(path).toStdString());
-    if (!read.Cells)
-        return LoadFailed(path, Translated(read.Reason));
-    return {read.Cells, {}};
+    return LoadBoardFile(QFile::encodeName(path));
 }
 
 std::optional<QString> SaveBoardFile(const QString &path, const Board &cubea)

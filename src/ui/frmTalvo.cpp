@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -374,15 +375,20 @@ void frmTalvo::SaveGameFile()
 // A "load" request: replaces the board from the file the request names.
 void frmTalvo::LoadGameFile(const QString &path)
 {
+    LoadGameFile(QFile::encodeName(path));
+}
+
+void frmTalvo::LoadGameFile(const QByteArray &nativePath)
+{
     Command([&] {
-        const LoadedBoardFile load = LoadBoardFile(path);
+        const LoadedBoardFile load = LoadBoardFile(nativePath);
         if (!load.Cells) {
             // The board stays exactly as it was.
             m_messages.Inform(this, QStringLiteral("TALVO"), load.Failure, QMessageBox::Warning);
             return;
         }
         m_game.LoadBoard(*load.Cells);
-        m_loadedName = QFileInfo(path).fileName();
+        m_loadedName = QFileInfo(QFile::decodeName(nativePath)).fileName();
         RedrawBoard();
     });
 }

@@ -5,7 +5,9 @@
 #include "ui/FirstPaintExit.h"
 #include "ui/GameCommandLine.h"
 #include "ui/MessageBoxes.h"
+#include "ui/NativeArgument.h"
 #include "ui/Translations.h"
+#include "ui/WindowSystem.h"
 #include "ui/frmTalvo.h"
 
 #include <QApplication>
@@ -43,13 +45,17 @@ int main(int argc, char **argv)
     case talvo::CommandLineRequest::Action::Play:
         break;
     }
+    // Before Qt takes its own options out of argv.
+    const QByteArray boardFile =
+        request.BoardPath.isEmpty() ? QByteArray()
+                                    : talvo::NativeArgument(request.BoardPath, argc, argv);
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = talvo::OpenWindowSystem(argc, argv);
     // Names the desktop entry, so the window gets the program's icon on
     // Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVO_APP_ID));
     // Before anything that shows a text.
-    talvo::InstallTranslations(app, QLocale::system().uiLanguages());
+    talvo::InstallTranslations(*app, QLocale::system().uiLanguages());
 
     const std::unique_ptr<talvo::Platform> platform = talvo::CreateSystemPlatform();
     talvo::QtMessageBoxes messages;
@@ -59,10 +65,10 @@ int main(int argc, char **argv)
     talvo::FirstPaintExit::Watch(*window.centralWidget());
     // exit() rather than quit(): the windows are already hidden, and no close
     // event may hold the end up.
-    QObject::connect(&window, &talvo::frmTalvo::ProgramEnded, &app,
+    QObject::connect(&window, &talvo::frmTalvo::ProgramEnded, app.get(),
                      [] { QCoreApplication::exit(0); });
     // A board file from the command line goes onto the level just started.
-    if (!request.BoardPath.isEmpty())
-        window.LoadGameFile(request.BoardPath);
-    return app.exec();
+    if (!boardFile.isEmpty())
+        window.LoadGameFile(boardFile);
+    return app->exec();
 }

@@ -56,7 +56,7 @@ TEST(InstallTranslationsTest, TakesTheFirstLanguageTheGameSpeaksUnlessEnglishCom
         EXPECT_EQ(InstallTranslations(*qApp, test.Languages), test.Installed);
         const bool german = !test.Installed.isEmpty();
         EXPECT_EQ(QCoreApplication::translate("talvo::frmTalvo", "&Quit"),
-                  german ? "&Beenden" : "&Quit");
+                  german ? "B&eenden" : "&Quit");
         // Qt's own buttons come in the same language.
         QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(box.button(QMessageBox::Yes)->text(), german ? "&Ja" : "&Yes");
@@ -86,7 +86,7 @@ TEST_F(GermanTest, TheMenuBarReadsInGerman)
     for (QAction *action : window->menuBar()->actions())
         if (action->isVisible())
             shown << action->text();
-    EXPECT_EQ(shown, (QStringList{"&Hilfe", "Ü&ber", "&Beenden"}));
+    EXPECT_EQ(shown, (QStringList{"&Hilfe", "Ü&ber", "B&eenden"}));
     EXPECT_EQ(window->loadx->text(), "&Laden");
     EXPECT_EQ(window->savex->text(), "&Speichern");
     EXPECT_EQ(window->newx->text(), "&Neu");

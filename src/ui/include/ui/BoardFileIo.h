@@ -5,6 +5,7 @@
 #include "game/Board.h"
 #include "game/BoardFile.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -19,6 +20,9 @@ struct LoadedBoardFile {
 
 // Reads the whole file before anything else happens: the caller changes
 // the board only when Cells holds one.
+// The file is named in the file system's own bytes, which need not be
+// UTF-8; the message names it as text.
+LoadedBoardFile LoadBoardFile(const QByteArray &nativePath);
 LoadedBoardFile LoadBoardFile(const QString &path);
 
 // Writes the board beside the target and puts it in the target's place only

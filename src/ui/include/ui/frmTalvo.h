@@ -49,6 +49,9 @@ public:
     // Replaces the board from a file, all or nothing, as a load request
     // does; a file that cannot be read is named in a message.
     void LoadGameFile(const QString &path);
+    // The same for a name in the file system's own bytes (the command
+    // line's), which need not be UTF-8.
+    void LoadGameFile(const QByteArray &nativePath);
 
     Game &game() { return m_game; }
     const Hints &hints() const { return *m_hints; }
