@@ -9,6 +9,7 @@
 #include "game/Random.h"
 #include "game/StartOptions.h"
 #include "surface/BoardSurface.h"
+#include "ui/BoardCursor.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -91,14 +92,20 @@ protected:
 private:
     void CreateMenu();
     void CreateKeys();
+    void CreateCursorKeys();
     void StartUp(const StartOptions &options);
 
     void MouseDown(QPointF position);
+    PressResult Press(QPointF position);
+    void MoveCursor(BoardCursor::Step step);
+    void PressCursor();
     void ShowMove(MoveOutcome outcome);
     void UndoMove();
     void RedoMove();
     void RestartDeal();
     void ShowHint();
+    void MakeHintedMove();
+    void MakePlannedMove(const Jump &jump);
     void ShowPlannedHint(const HintAnswer &answer);
     bool BlinkPlannedMove();
     void StopHint();
@@ -122,6 +129,7 @@ private:
     MessageBoxes &m_messages;
     Game m_game;
     BoardSurface m_surface;
+    BoardCursor m_cursor;
     BoardView *m_board;
     frmSolved *m_solved;
     OuterSize *m_outerSize;
@@ -134,6 +142,7 @@ private:
     HintBlink *m_blink;
     HintPlan m_plan;
     std::optional<Jump> m_lastHint;
+    bool m_makeAnswer = false; // the search under way is for Shift+H
     QString m_loadedName; // the file the board came from, once one is loaded
 };
 
