@@ -17,6 +17,11 @@ QPointF CellMiddle(const Geometry &g, BoardCell cell)
     return {g.CellLeft(cell.Col) + g.CellSize / 2.0, g.CellTop(cell.Row) + g.CellSize / 2.0};
 }
 
+QRect CellPixels(const Geometry &g, BoardCell cell)
+{
+    return {g.CellLeft(cell.Col), g.CellTop(cell.Row), g.CellSize, g.CellSize};
+}
+
 BoardCursor::BoardCursor(const Game &game)
     : m_game(game)
 {
@@ -24,7 +29,7 @@ BoardCursor::BoardCursor(const Game &game)
 
 QRegion BoardCursor::Move(Step step)
 {
-    QRegion changed = CellPixels(m_cell);
+    QRegion changed = Pixels(m_cell);
     if (!m_shown) {
         m_shown = true;
         // The selection mark comes back with the cursor only for a
@@ -45,16 +50,16 @@ QRegion BoardCursor::Move(Step step)
         m_cell.Col = std::min(m_cell.Col + 1, LastCol);
         break;
     }
-    return changed | CellPixels(m_cell);
+    return changed | Pixels(m_cell);
 }
 
 QRegion BoardCursor::Hide()
 {
     if (!m_shown)
         return {};
-    QRegion changed = CellPixels(m_cell);
+    QRegion changed = Pixels(m_cell);
     if (const std::optional<BoardCell> marked = MarkedCell())
-        changed |= CellPixels(*marked);
+        changed |= Pixels(*marked);
     m_shown = false;
     m_selectedByKey = false;
     return changed;
@@ -64,9 +69,9 @@ QRegion BoardCursor::NotePress(PressOutcome outcome)
 {
     if (outcome != PressOutcome::Selected)
         return {};
-    QRegion changed = CellPixels(m_cell);
+    QRegion changed = Pixels(m_cell);
     if (const std::optional<BoardCell> marked = MarkedCell())
-        changed |= CellPixels(*marked);
+        changed |= Pixels(*marked);
     m_selectedByKey = true;
     return changed;
 }
@@ -95,10 +100,5 @@ void BoardCursor::PaintOver(QImage &piece, QPoint at) const
     DrawCursor(canvas, m_game.Screen, m_cell);
 }
 
-QRegion BoardCursor::CellPixels(BoardCell cell) const
-{
-    const Geometry &g = m_game.Screen;
-    return QRegion(g.CellLeft(cell.Col), g.CellTop(cell.Row), g.CellSize, g.CellSize);
-}
 
 } // namespace talvo

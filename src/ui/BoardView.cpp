@@ -1,5 +1,7 @@
-// Copies the board's picture to the screen pixel for pixel and turns mouse
-// presses into positions for the game.
+// Copies the board's picture to the screen pixel for pixel, with the
+// keyboard cursor over it while it is shown, turns mouse presses into
+// positions for the game, and names the board and its cells for a screen
+// reader.
 #include "ui/BoardView.h"
 
 #include "game/Game.h"
@@ -10,9 +12,9 @@
 
 #include <QAccessible>
 #include <QImage>
-#include <QPainter>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -100,22 +102,23 @@ QString BoardView::CellName(BoardCell cell) const
     const char code = m_game.cubea[cell.Row][cell.Col];
     const auto colour = std::find(CubeColours.begin(), CubeColours.end(), code);
     QString what;
-    if (code == EmptyCell)
+    if (code == EmptyCell) {
         what = tr("empty");
-    else if (colour != CubeColours.end())
+    } else if (colour != CubeColours.end()) {
+        const auto index = static_cast<std::size_t>(colour - CubeColours.begin());
         //: A cube of one colour, e.g. "red cube".
-        what = tr("%1 cube").arg(tr(ColourNames[static_cast<std::size_t>(colour - CubeColours.begin())]));
-    else
+        what = tr("%1 cube").arg(tr(ColourNames[index]));
+    } else {
         //: A cell that holds a code of no colour, from a board file.
         what = tr("unknown");
+    }
     //: What a cell holds and where, e.g. "red cube, row 7, column 9".
     return tr("%1, row %2, column %3").arg(what).arg(cell.Row).arg(cell.Col);
 }
 
 QRect BoardView::CellRect(BoardCell cell) const
 {
-    const Geometry &g = m_game.Screen;
-    return {g.CellLeft(cell.Col), g.CellTop(cell.Row), g.CellSize, g.CellSize};
+    return CellPixels(m_game.Screen, cell);
 }
 
 QSize BoardView::sizeHint() const

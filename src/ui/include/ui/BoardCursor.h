@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRegion>
 
 #include <optional>
@@ -19,6 +20,8 @@ namespace talvo {
 
 // The middle of a cell, where a press on it lands.
 QPointF CellMiddle(const Geometry &screen, BoardCell cell);
+// A cell's own pixels, its far edge left to the next cell's seam.
+QRect CellPixels(const Geometry &screen, BoardCell cell);
 
 class BoardCursor {
 public:
@@ -57,7 +60,7 @@ public:
     void PaintOver(QImage &piece, QPoint at) const;
 
 private:
-    QRegion CellPixels(BoardCell cell) const;
+    QRegion Pixels(BoardCell cell) const { return CellPixels(m_game.Screen, cell); }
 
     const Game &m_game;
     bool m_shown = false;
