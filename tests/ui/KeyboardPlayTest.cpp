@@ -3,7 +3,11 @@
 // once the cursor is hidden the screen shows the painters' picture exactly.
 #include "ComfortFixture.h"
 
+#include "game/BoardFile.h"
 #include "game/Jump.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -227,6 +231,29 @@ TEST_F(KeyboardPlay, ShiftHMakesTheHintedMoveAndUndoTakesItBack)
     ASSERT_EQ(window->game().History.Done(), 1u);
     EXPECT_EQ(window->game().History.LastDone()->Move, made);
     EXPECT_EQ(platform.Beeps, 0);
+}
+
+// A board the solver cannot take (a loaded one with a cube too many) has no
+// hinted move: Shift+H beeps and moves nothing.
+TEST_F(KeyboardPlay, ShiftHBeepsWhenThereIsNoHint)
+{
+    StartAt(2, 5);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("extra.pup"));
+    Board board = window->game().cubea;
+    board[15][20] = Red;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(BoardFileText(board)));
+    file.close();
+    window->LoadGameFile(path);
+    ASSERT_EQ(window->game().cubea, board);
+
+    Key(MakeHintKey);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return platform.Beeps == 1; }, 10000));
+    EXPECT_TRUE(window->HintIdle());
+    EXPECT_EQ(window->game().cubea, board);
+    EXPECT_EQ(window->game().History.Size(), 0u);
 }
 
 } // namespace
