@@ -44,6 +44,9 @@ public:
     {
     }
 
+    int Index() const { return m_index; }
+    bool Of(const BoardView &view) const { return m_view == &view; }
+
     bool isValid() const override { return !m_view.isNull(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_view->window()->windowHandle(); }
@@ -133,11 +136,8 @@ public:
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
-        for (std::size_t i = 0; i < m_cells.size(); ++i)
-            if (m_cells[i] == id)
-                return static_cast<int>(i);
-        return -1;
+        const auto *cell = dynamic_cast<const CellAccessible *>(child);
+        return cell && cell->Of(View()) ? cell->Index() : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {

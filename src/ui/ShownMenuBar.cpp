@@ -105,6 +105,8 @@ public:
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
+        if (!child)
+            return -1;
         return static_cast<int>(Shown().indexOf(qobject_cast<QAction *>(child->object())));
     }
     QAccessibleInterface *childAt(int x, int y) const override

@@ -47,6 +47,8 @@ TEST_F(ScreenReader, TheBoardIsATableOfTheCellsAPressActsOn)
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 6);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 5);
     EXPECT_EQ(cell->parent(), board);
+    EXPECT_EQ(board->indexOfChild(cell), 6 * 17 + 5);
+    EXPECT_EQ(board->child(6 * 17 + 5), cell);
     const QPoint middle = cell->rect().center();
     EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell);
 }
