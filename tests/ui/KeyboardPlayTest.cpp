@@ -29,7 +29,7 @@ class KeyboardPlay : public ComfortTest {
 protected:
     // Walks the cursor to a cell with the arrow keys; the first arrow key
     // of all only shows it, where it stands.
-    void CursorTo(BoardCell cell, bool settle = true)
+    void CursorTo(BoardCell cell)
     {
         if (!shown) {
             Key(UpKey);
@@ -43,8 +43,7 @@ protected:
             KeyNow(RightKey);
         for (; cursor.Col > cell.Col; --cursor.Col)
             KeyNow(LeftKey);
-        if (settle)
-            Settle();
+        Settle();
     }
 
     void PressByKey(BoardCell cell, const QKeySequence &press)
@@ -130,13 +129,13 @@ TEST_F(KeyboardPlay, TheCursorLeavesNoPixelOutsideItsCell)
              marked = BoardCell{first.FromRow, first.FromCol};
          }},
         {"a move while the hint blinks", [this] {
-             CursorTo({10, 12});
              Key(HintKey);
              ASSERT_TRUE(WaitForHint());
-             ASSERT_FALSE(window->HintIdle());
              const Jump hint = *window->LastHint();
-             // No event in between: the blink is still under way.
-             CursorTo({hint.FromRow, hint.FromCol}, false);
+             CursorTo({hint.FromRow, hint.FromCol});
+             // The plan is kept: H blinks its move again at once, and the
+             // press comes before any event can end the blink.
+             KeyNow(HintKey);
              ASSERT_FALSE(window->HintIdle());
              KeyNow(SpaceKey);
              PressByKey({hint.ToRow, hint.ToCol}, EnterKey);
