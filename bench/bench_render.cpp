@@ -1,8 +1,10 @@
 // Painting cost on the QImage adapter: full redraws of typical, empty and
-// fully packed boards and a single move, next to one plain fill of the whole
-// playing area as the floor.
+// fully packed boards, a single move and the keyboard cursor over a cell,
+// next to one plain fill of the whole playing area as the floor.
 #include "game/Game.h"
 #include "render/BoardPainter.h"
+#include "render/CursorPainter.h"
+#include "render/ShiftedCanvas.h"
 #include "surface/BoardSurface.h"
 #include "surface/ImageCanvas.h"
 
@@ -98,6 +100,32 @@ void BM_DrawMove(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DrawMove);
+
+// What the board view paints for one cell the keyboard cursor leaves or
+// enters: a copy of the cell's pixels, the selection mark and the cursor's
+// frame over it. An arrow key costs two of these; next to BM_DrawMove it
+// shows what the copy adds to painting the cell.
+void BM_CursorOverCell(benchmark::State &state)
+{
+    Board cubea = ClearedBoard();
+    cubea[10][12] = Red;
+    const Geometry screen;
+    QImage image = SurfaceImage();
+    ImageCanvas board(image);
+    DrawBoard(board, cubea, screen);
+    const BoardCell cell{10, 12};
+    const QRect box(screen.CellLeft(cell.Col), screen.CellTop(cell.Row), screen.CellSize,
+                    screen.CellSize);
+    for (auto _ : state) {
+        QImage piece = image.copy(box);
+        ImageCanvas pixels(piece);
+        ShiftedCanvas canvas(pixels, -box.x(), -box.y());
+        DrawSelectionMark(canvas, screen, cell);
+        DrawCursor(canvas, screen, cell);
+        benchmark::DoNotOptimize(piece.constBits());
+    }
+}
+BENCHMARK(BM_CursorOverCell);
 
 // What an undo or a redo costs the window in all: the recorded jump made
 // and its two cells repainted, one step per iteration. Next to BM_DrawMove

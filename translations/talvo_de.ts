@@ -20,14 +20,6 @@
         <translation>Das erste Spielfeld aus dem Startwert S (0 bis 4294967295) statt aus der Tageszeit verteilen. Level N mit Startwert S ist die Verteilung, die talvo-solve N --seed S löst.</translation>
     </message>
     <message>
-        <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
-Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
-H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit.</source>
-        <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
-Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
-H Tipp, Strg+I Level und Verteilung, F1 Hilfe, Strg+Q beenden.</translation>
-    </message>
-    <message>
         <source>A board file (.pup) to load into the level once the game has started.</source>
         <translation>Eine Spielfelddatei (.pup), die nach dem Start in das Level geladen wird.</translation>
     </message>
@@ -54,6 +46,18 @@ Mehr dazu mit &apos;talvo --help&apos;.
     <message>
         <source>give one board file at most, not %1</source>
         <translation>höchstens eine Spielfelddatei angeben, nicht %1</translation>
+    </message>
+    <message>
+        <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
+Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
+H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit.
+Without a mouse: the arrow keys show and move a cursor on the board,
+Space or Enter presses its cell, Shift+H makes the hinted move.</source>
+        <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
+Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
+H Tipp, Strg+I Level und Verteilung, F1 Hilfe, Strg+Q beenden.
+Ohne Maus: Die Pfeiltasten zeigen und bewegen einen Cursor auf dem Spielfeld,
+Leertaste oder Eingabe drückt sein Feld, Umschalt+H macht den Zug des Tipps.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +152,38 @@ Mehr dazu mit &apos;talvo --help&apos;.
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The board&apos;s name with something said about it, e.g. &quot;Board: Level 3 solved.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 cube</source>
+        <extracomment>A cube of one colour, e.g. &quot;red cube&quot;.</extracomment>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>A cell that holds a code of no colour, from a board file.</extracomment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>What a cell holds and where, e.g. &quot;red cube, row 7, column 9&quot;.</extracomment>
+        <translation>%1, Zeile %2, Spalte %3</translation>
     </message>
 </context>
 <context>
@@ -346,6 +382,18 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
     <message>
         <source>Level %1, a board loaded from %2</source>
         <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
+    </message>
+    <message>
+        <source>That move is not allowed.</source>
+        <translation>Dieser Zug ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>That move would split the cubes.</source>
+        <translation>Dieser Zug würde die Würfel trennen.</translation>
+    </message>
+    <message>
+        <source>Level %1 solved.</source>
+        <translation>Level %1 gelöst.</translation>
     </message>
     <message>
         <source>There is no hint for this board: %1.</source>

@@ -27,8 +27,21 @@ void Hints::Show()
         m_runner->Start(m_game.LevelType, m_game.cubea);
 }
 
+void Hints::Make()
+{
+    Stop();
+    m_last.reset();
+    if (const std::optional<Jump> next = PlannedMove()) {
+        Q_EMIT MoveWanted(*next);
+        return;
+    }
+    m_makeAnswer = true;
+    m_runner->Start(m_game.LevelType, m_game.cubea);
+}
+
 void Hints::Stop()
 {
+    m_makeAnswer = false;
     m_runner->Cancel();
     m_blink->Stop();
 }
@@ -51,11 +64,15 @@ void Hints::TakeAnswer(const HintAnswer &answer)
     case solver::HintSearchResult::Outcome::Cancelled:
         break;
     case solver::HintSearchResult::Outcome::NotFound:
+        m_makeAnswer = false;
         Q_EMIT NoPlan(answer.Search.Refusal.Empty() ? QString() : Translated(answer.Search.Refusal));
         break;
     case solver::HintSearchResult::Outcome::Found:
         m_plan.Set(answer.Level, answer.Start, answer.Search.Moves);
-        BlinkPlannedMove();
+        if (!std::exchange(m_makeAnswer, false))
+            BlinkPlannedMove();
+        else if (const std::optional<Jump> next = PlannedMove())
+            Q_EMIT MoveWanted(*next);
         break;
     }
 }

@@ -9,6 +9,8 @@
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,6 +19,16 @@
 namespace talvo {
 
 namespace {
+
+// A screen reader announces the window as the dialog it is; Qt describes a
+// plain top-level widget as a window.
+QAccessibleInterface *CreateSolvedDialog(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(frmSolved::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    return nullptr;
+}
 
 constexpr QSize OuterTwips = TwipsSize(1815, 2175);
 constexpr QRect Label1Rect = TwipsRect(240, 480, 1335, 495);
@@ -32,6 +44,7 @@ frmSolved::frmSolved(Platform &platform, QWidget *owner)
     , m_label1(new QLabel(this))
     , m_command1(new QPushButton(tr("Ok"), this))
 {
+    QAccessible::installFactory(&CreateSolvedDialog);
     setWindowTitle(tr("Solved"));
     setWindowIcon(SolvedIcon());
     setFont(UiFont(DefaultPoints, true));

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "render/BoardPainter.h"
 #include "ui/AppIcon.h"
+#include "ui/BoardAccessible.h"
 #include "ui/BoardFileIo.h"
 #include "ui/BoardView.h"
 #include "ui/Hints.h"
@@ -14,6 +15,7 @@
 #include "ui/OuterSize.h"
 #include "ui/Request.h"
 #include "ui/SaveForm.h"
+#include "ui/ShownMenuBar.h"
 #include "ui/Twips.h"
 #include "ui/UiFont.h"
 #include "ui/WindowColours.h"
@@ -28,6 +30,8 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <utility>
 
 namespace talvo {
 
@@ -59,7 +63,8 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_platform(platform)
     , m_messages(messages)
     , m_game(std::move(random))
-    , m_board(new BoardView(m_surface.image(), this))
+    , m_cursor(m_game)
+    , m_board(new BoardView(m_surface.image(), m_game, m_cursor, this))
     , m_solved(new frmSolved(platform, this))
     , m_hints(new Hints(m_game, m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
 {
@@ -74,6 +79,8 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
             [this](QPointF position) { Command([&] { MouseDown(position); }); });
     connect(m_solved, &frmSolved::Dismissed, this, &frmTalvo::Reactivate);
     connect(m_hints, &Hints::NoPlan, this, &frmTalvo::ShowNoPlan);
+    connect(m_hints, &Hints::MoveWanted, this,
+            [this](const Jump &jump) { Command([&] { MakePlannedMove(jump); }); });
 
     m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
         const QScreen *shown = screen();
@@ -91,12 +98,18 @@ frmTalvo::~frmTalvo()
     delete m_about;
 }
 
+void frmTalvo::Unended(const std::function<void()> &run)
+{
+    if (!m_ended)
+        run();
+}
+
 void frmTalvo::Command(const std::function<void()> &run)
 {
-    if (m_ended)
-        return;
-    m_hints->Stop();
-    run();
+    Unended([&] {
+        m_hints->Stop();
+        run();
+    });
 }
 
 std::function<void()> frmTalvo::CommandFor(void (frmTalvo::*run)())
@@ -106,7 +119,8 @@ std::function<void()> frmTalvo::CommandFor(void (frmTalvo::*run)())
 
 void frmTalvo::CreateMenu()
 {
-    QMenuBar *bar = menuBar();
+    QMenuBar *bar = new ShownMenuBar(this);
+    setMenuBar(bar);
     // The menu bar keeps the desktop's own font and colours; the window's
     // bold font and white background are for the board area. Both are
     // marked as set in full, so the bar inherits nothing from the window.
@@ -148,9 +162,31 @@ void frmTalvo::CreateKeys()
     key(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)), &frmTalvo::RedoMove);
     key({QKeySequence(Qt::CTRL | Qt::Key_R)}, &frmTalvo::RestartDeal);
     key({QKeySequence(Qt::Key_H)}, &frmTalvo::ShowHint);
+    key({QKeySequence(Qt::SHIFT | Qt::Key_H)}, &frmTalvo::MakeHintedMove);
     key({QKeySequence(Qt::CTRL | Qt::Key_I)}, &frmTalvo::ShowDealInfo);
     key(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)), &frmTalvo::ShowHelp);
     key(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &frmTalvo::EndProgram);
+    CreateCursorKeys();
+}
+
+// The arrow keys move the board's cursor; Space and Enter press its cell.
+void frmTalvo::CreateCursorKeys()
+{
+    const auto step = [this](Qt::Key arrow, BoardCursor::Step where) {
+        auto *action = new QAction(this);
+        action->setShortcut(QKeySequence(arrow));
+        connect(action, &QAction::triggered, this, [this, where] { MoveCursor(where); });
+        addAction(action);
+    };
+    step(Qt::Key_Up, BoardCursor::Step::Up);
+    step(Qt::Key_Down, BoardCursor::Step::Down);
+    step(Qt::Key_Left, BoardCursor::Step::Left);
+    step(Qt::Key_Right, BoardCursor::Step::Right);
+    auto *press = new QAction(this);
+    press->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return),
+                         QKeySequence(Qt::Key_Enter)});
+    connect(press, &QAction::triggered, this, &frmTalvo::PressCursor);
+    addAction(press);
 }
 
 // The window is on the screen, and the active window even where no window
@@ -196,11 +232,49 @@ void frmTalvo::closeEvent(QCloseEvent *event)
     Command([this] { EndProgram(); });
 }
 
+// A mouse press hides the keyboard cursor until the next arrow key.
 void frmTalvo::MouseDown(QPointF position)
 {
+    m_board->update(m_cursor.Hide());
+    Press(position);
+}
+
+// A press by mouse, from the cursor's cell or for the hinted move; it comes
+// through the command path, so a hint under way has stopped. A refusal
+// stays silent and unseen; only a screen reader is told of it.
+PressResult frmTalvo::Press(QPointF position)
+{
+    m_board->EndAnnouncement();
     const PressResult result = m_game.MouseDown(position.x(), position.y());
-    if (result.Press == PressOutcome::Move)
-        ShowMove(result.Move);
+    if (result.Press != PressOutcome::Move)
+        return result;
+    ShowMove(result.Move);
+    if (result.Move == MoveOutcome::Refused)
+        m_board->Announce(tr("That move is not allowed."));
+    else if (result.Move == MoveOutcome::TakenBack)
+        m_board->Announce(tr("That move would split the cubes."));
+    return result;
+}
+
+// The cursor moves over the picture; the board and the hint are left alone.
+void frmTalvo::MoveCursor(BoardCursor::Step step)
+{
+    Unended([&] {
+        m_board->update(m_cursor.Move(step));
+        TellCursorMoved(*m_board);
+    });
+}
+
+// Space and Enter: a press on the cursor's cell, as the mouse makes it.
+// Without the cursor shown the keys do nothing at all, and a hint blinks on.
+void frmTalvo::PressCursor()
+{
+    if (!m_cursor.Shown())
+        return;
+    Command([this] {
+        const PressResult result = Press(CellMiddle(m_game.Screen, m_cursor.Cell()));
+        m_board->update(m_cursor.NotePress(result.Press));
+    });
 }
 
 // Paints what a move, an undo or a redo did.
@@ -211,6 +285,8 @@ void frmTalvo::ShowMove(MoveOutcome outcome)
         DrawMove(m_surface.canvas(), m_game.cubea, m_game.Screen,
                  {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol});
         ShowChanges();
+        TellCellsChanged(*m_board, {m_game.SelRow, m_game.SelCol},
+                         {m_game.TargetRow, m_game.TargetCol});
         break;
     case MoveOutcome::Solved:
         ShowSolved();
@@ -269,6 +345,7 @@ void frmTalvo::RedrawBoard()
     DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen);
     ShowChanges();
     m_board->Describe(m_game.LevelNo, m_game.cubea);
+    TellBoardChanged(*m_board);
 }
 
 // Asks for what the surface changed to be copied to the screen, and for no
@@ -281,6 +358,7 @@ void frmTalvo::ShowChanges()
 void frmTalvo::ShowSolved()
 {
     RedrawBoard();
+    m_board->Announce(tr("Level %1 solved.").arg(m_game.LevelNo));
     m_solved->SetRequest(LabelRequest::NextLevel());
     m_solved->ShowModeless();
 }
@@ -431,6 +509,20 @@ void frmTalvo::ShowNoPlan(const QString &why)
     // Keys go back to the game, also where no window manager hands the
     // focus back when the box closes.
     Reactivate();
+}
+
+// Shift+H: the move H would show, made at once, or searched for first.
+void frmTalvo::MakeHintedMove()
+{
+    m_hints->Make();
+}
+
+// Presses the cube and its target as the mouse would, so the move is one
+// like any other: painted, told, and taken back by undo.
+void frmTalvo::MakePlannedMove(const Jump &jump)
+{
+    Press(CellMiddle(m_game.Screen, {jump.FromRow, jump.FromCol}));
+    Press(CellMiddle(m_game.Screen, {jump.ToRow, jump.ToCol}));
 }
 
 // Ctrl+I: which level and deal this is, to come back to it or share it.

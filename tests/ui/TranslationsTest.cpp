@@ -8,6 +8,7 @@
 #include "ui/Translations.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -110,6 +111,11 @@ TEST_F(GermanTest, SolvedSaysSoInGermanAndOkStillStartsTheNextLevel)
     EXPECT_EQ(solved.Label1()->text(), "Gelöst!");
     EXPECT_EQ(solved.Command1()->text(), "OK");
     EXPECT_EQ(solved.Request(), LabelRequest::NextLevel());
+    // What a screen reader says of the board, too.
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->centralWidget());
+    EXPECT_EQ(board->text(QAccessible::Name), "Spielfeld: Level 1 gelöst.");
+    EXPECT_EQ(board->tableInterface()->cellAt(6, 7)->text(QAccessible::Name),
+              "Würfel rot, Zeile 11, Spalte 11");
 
     QTest::mouseClick(solved.Command1(), Qt::LeftButton);
     Settle();

@@ -35,6 +35,10 @@ public:
     // a new plan for the board shown; a hint under way is stopped first.
     // NoPlan() follows when the search finds none.
     void Show();
+    // The move Show would blink, asked of the window with MoveWanted at
+    // once when the player follows a plan, or once a search finds one;
+    // NoPlan() follows when there is none.
+    void Make();
     // Ends a hint at once: its blink is taken off the board, its search
     // cancelled and its answer dropped; the search's thread ends on its own
     // moments later, without the caller waiting for it. Anything that may
@@ -57,6 +61,8 @@ Q_SIGNALS:
     // the board from being solved at its level; it is empty when the board
     // is one the solver takes and no plan was found in time.
     void NoPlan(const QString &why);
+    // Make found its move; the window makes it as the player would.
+    void MoveWanted(const Jump &jump);
 
 private:
     void TakeAnswer(const HintAnswer &answer);
@@ -67,6 +73,7 @@ private:
     HintBlink *m_blink;
     HintPlan m_plan;
     std::optional<Jump> m_last;
+    bool m_makeAnswer = false; // the search under way is for Make
 };
 
 } // namespace talvo

@@ -7,6 +7,7 @@
 #include "game/Random.h"
 #include "game/StartOptions.h"
 #include "surface/BoardSurface.h"
+#include "ui/BoardCursor.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -89,18 +90,26 @@ private:
     // CreateMenu); a command that takes a value, such as a press, calls
     // Command with it in a lambda.
     void Command(const std::function<void()> &run);
+    // The same without stopping a hint, for what leaves the board alone.
+    void Unended(const std::function<void()> &run);
     std::function<void()> CommandFor(void (frmTalvo::*run)());
     void CreateMenu();
     void CreateKeys();
+    void CreateCursorKeys();
     void StartUp(const StartOptions &options);
 
     void MouseDown(QPointF position);
+    PressResult Press(QPointF position);
+    void MoveCursor(BoardCursor::Step step);
+    void PressCursor();
     void ShowMove(MoveOutcome outcome);
     void UndoMove();
     void RedoMove();
     void RestartDeal();
     void ShowHint();
     void ShowNoPlan(const QString &why);
+    void MakeHintedMove();
+    void MakePlannedMove(const Jump &jump);
     void ShowDealInfo();
     void HandleActivation();
     void StartLevel();
@@ -121,6 +130,7 @@ private:
     MessageBoxes &m_messages;
     Game m_game;
     BoardSurface m_surface;
+    BoardCursor m_cursor;
     BoardView *m_board;
     frmSolved *m_solved;
     OuterSize *m_outerSize;
