@@ -29,6 +29,9 @@ struct Settings {
     int LastLevel = LevelCount;
     int Seeds = 200;
     double TimeLimit = 10;
+    // When set, a deal also stops after this many expansions, the same
+    // point on every machine.
+    int ExpansionLimit = 0;
     std::size_t MemoryLimitMegabytes = 4096;
     int Threads = 1; // deals solved at once
     int SearchThreads = 1; // optimal mode: threads sharing each deal's search
@@ -72,6 +75,7 @@ Outcome RunDeal(int level, int seed, const Settings &settings, bool optimal)
     options.Optimal = optimal;
     options.Weight = settings.Weight;
     options.TimeLimitSeconds = settings.TimeLimit;
+    options.ExpansionLimit = static_cast<std::uint64_t>(settings.ExpansionLimit);
     options.MemoryLimitBytes = settings.MemoryLimitMegabytes << 20;
     options.Threads = optimal ? settings.SearchThreads : 1;
     const SolveResult result = solver.Solve(PackBoard(problem.Cubes), options);
@@ -119,10 +123,13 @@ void RunMode(const Settings &settings, bool optimal)
     for (std::thread &thread : threads)
         thread.join();
 
-    std::printf("\n%s mode, seeds %d..%d, cap %.0f s and %zu MB per deal, %d thread%s per search, %d deal%s at "
+    const std::string expansions =
+        settings.ExpansionLimit > 0 ? " and " + std::to_string(settings.ExpansionLimit) + " expansions" : "";
+    std::printf("\n%s mode, seeds %d..%d, cap %.0f s%s and %zu MB per deal, %d thread%s per search, %d deal%s at "
                 "once\n\n",
                 optimal ? "Optimal" : "Fast", settings.FirstSeed, settings.FirstSeed + settings.Seeds - 1,
-                settings.TimeLimit, settings.MemoryLimitMegabytes, optimal ? settings.SearchThreads : 1,
+                settings.TimeLimit, expansions.c_str(), settings.MemoryLimitMegabytes,
+                optimal ? settings.SearchThreads : 1,
                 optimal && settings.SearchThreads > 1 ? "s" : "", settings.Threads, settings.Threads > 1 ? "s" : "");
     std::printf("| Level | %s | Median length | Max length | Median time (s) | Max time (s) | "
                 "Median states | Max states | States per s |\n",
@@ -176,7 +183,7 @@ int main(int argc, char **argv)
     const auto usage = [] {
         std::fprintf(stderr, "Usage: bench_solver [--mode fast|optimal|both] [--level L] [--seeds N]\n"
                              "       [--time-limit S] [--memory-limit MB] [--threads T] [--weight W]\n"
-                             "       [--first-seed F] [--search-threads T] [--list]\n");
+                             "       [--first-seed F] [--search-threads T] [--expansion-limit N] [--list]\n");
         return 1;
     };
     for (int i = 1; i < argc; i += 2) {
@@ -213,6 +220,8 @@ int main(int argc, char **argv)
             settings.Seeds = value;
         } else if (name == "--time-limit") {
             settings.TimeLimit = value;
+        } else if (name == "--expansion-limit") {
+            settings.ExpansionLimit = value;
         } else if (name == "--memory-limit") {
             settings.MemoryLimitMegabytes = static_cast<std::size_t>(value);
         } else if (name == "--threads") {
@@ -224,6 +233,10 @@ int main(int argc, char **argv)
         } else {
             return usage();
         }
+    }
+    if (settings.ExpansionLimit > 0 && settings.SearchThreads > 1) {
+        std::fprintf(stderr, "bench_solver: --expansion-limit holds for searches on one thread only\n");
+        return 1;
     }
     if (settings.Fast)
         RunMode(settings, false);

@@ -1,6 +1,6 @@
 // The admissible, consistent estimate of the moves still needed: per colour,
 // the cheapest way to bring its cubes into any straight run of N cells, and
-// up to three moves more when the colours' cheapest runs cannot lie apart and
+// up to four moves more when the colours' cheapest runs cannot lie apart and
 // together form one group, as the runs of a solved board do.
 #pragma once
 

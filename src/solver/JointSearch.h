@@ -14,7 +14,7 @@ namespace talvo::solver {
 // The most a run chosen for the joint estimate may cost its colour above
 // the colour's cheapest, and the most the joint estimate rises above the
 // independent sum.
-inline constexpr int MaxExtra = 2;
+inline constexpr int MaxExtra = 3;
 inline constexpr int JointCap = MaxExtra + 1;
 
 // Every horizontal and vertical run of the shortest length (2) fits here.

@@ -63,6 +63,11 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
                 result.Status = *limit;
                 break;
             }
+            if (options.ExpansionLimit > 0 &&
+                total([](const Search &s) { return s.Expanded(); }) >= options.ExpansionLimit) {
+                result.Status = SolveStatus::TimeLimit;
+                break;
+            }
             if (options.Optimal)
                 RaiseLowerBound(options, searches.front()->LowestRank());
         }

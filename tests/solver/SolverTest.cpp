@@ -203,6 +203,19 @@ TEST(SolverTest, GivesUpAtItsLimitsAndSaysWhich)
     }
 }
 
+TEST(SolverTest, ExpansionLimitStopsAtTheSameWorkEveryTime)
+{
+    const PackedState start = PackBoard(DealtBoard(16, 5));
+    SolveOptions options;
+    options.Optimal = true;
+    options.ExpansionLimit = 1000;
+    const SolveResult first = Solver(5, 5).Solve(start, options);
+    EXPECT_EQ(first.Status, SolveStatus::TimeLimit);
+    EXPECT_GE(first.Expanded, 1000u);
+    EXPECT_LT(first.Expanded, 1000u + 256u); // the limits are read every 256 expansions
+    EXPECT_EQ(Solver(5, 5).Solve(start, options).Expanded, first.Expanded);
+}
+
 TEST(SolverTest, ReplayRejectsMovesTheGameWouldNotPlay)
 {
     const Board start = DealtBoard(5, 3);

@@ -18,6 +18,10 @@ struct SolveOptions {
     // solver's own mix of weights side by side.
     int Weight = 0;
     double TimeLimitSeconds = 0; // 0: no limit
+    // A limit of work that every machine reaches at the same point: a search
+    // on one thread gives up, as at the time limit, once it has expanded this
+    // many states. 0: no limit.
+    std::uint64_t ExpansionLimit = 0;
     std::size_t MemoryLimitBytes = std::size_t{4} << 30;
     // When set, another thread may ask the search to stop by making it
     // true; it is read as often as the clock.
