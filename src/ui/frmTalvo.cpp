@@ -63,6 +63,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_solved(new frmSolved(platform, this))
     , m_hints(new HintRunner(this))
     , m_blink(new HintBlink(m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
+    , m_marks(options.Marks)
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -136,6 +137,7 @@ void frmTalvo::CreateKeys()
     key({QKeySequence(Qt::CTRL | Qt::Key_R)}, &frmTalvo::RestartDeal);
     key({QKeySequence(Qt::Key_H)}, &frmTalvo::ShowHint);
     key({QKeySequence(Qt::CTRL | Qt::Key_I)}, &frmTalvo::ShowDealInfo);
+    key({QKeySequence(Qt::CTRL | Qt::Key_M)}, &frmTalvo::ToggleMarks);
     key(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)), &frmTalvo::ShowHelp);
     key(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &frmTalvo::EndProgram);
 }
@@ -199,7 +201,8 @@ void frmTalvo::ShowMove(MoveOutcome outcome)
     switch (outcome) {
     case MoveOutcome::Moved:
         DrawMove(m_surface.canvas(), m_game.cubea, m_game.Screen,
-                 {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol});
+                 {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol},
+                 m_marks.Marks());
         ShowChanges();
         break;
     case MoveOutcome::Solved:
@@ -256,7 +259,7 @@ void frmTalvo::StartLevel()
 // move does not, and changes nothing that the description says.
 void frmTalvo::RedrawBoard()
 {
-    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen);
+    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen, m_marks.Marks());
     ShowChanges();
     m_board->Describe(m_game.LevelNo, m_game.cubea);
 }
@@ -441,7 +444,7 @@ bool frmTalvo::BlinkPlannedMove()
     if (!next)
         return false;
     m_lastHint = next;
-    m_blink->Start(m_game.Screen, m_game.cubea, *next);
+    m_blink->Start(m_game.Screen, m_game.cubea, *next, m_marks.Marks());
     return true;
 }
 
@@ -470,6 +473,18 @@ void frmTalvo::ShowDealInfo()
     // Keys go back to the game, also where no window manager hands the
     // focus back when the box closes.
     Reactivate();
+}
+
+// Ctrl+M: the colour marks on or off. Every cube is painted again, which
+// changes the pixels of the marks and no others.
+void frmTalvo::ToggleMarks()
+{
+    if (m_ended)
+        return;
+    StopHint();
+    m_marks.Toggle();
+    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen, m_marks.Marks());
+    ShowChanges();
 }
 
 } // namespace talvo

@@ -9,6 +9,7 @@
 #include "game/Random.h"
 #include "game/StartOptions.h"
 #include "surface/BoardSurface.h"
+#include "ui/MarksSetting.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -103,6 +104,7 @@ private:
     bool BlinkPlannedMove();
     void StopHint();
     void ShowDealInfo();
+    void ToggleMarks();
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
@@ -133,6 +135,7 @@ private:
     HintRunner *m_hints;
     HintBlink *m_blink;
     HintPlan m_plan;
+    MarksSetting m_marks;
     std::optional<Jump> m_lastHint;
     QString m_loadedName; // the file the board came from, once one is loaded
 };
