@@ -304,7 +304,7 @@ void frmTalvo::ShowHelp()
     if (!m_help) {
         // Without an owner, so that the maximised page is not kept above
         // the game; it still goes when the game window goes.
-        m_help = new frmHelp;
+        m_help = new frmHelp(m_marks.Marks());
         connect(this, &QObject::destroyed, m_help, [help = m_help.data()] { delete help; });
         ReactivateWhenClosed(*m_help);
     }

@@ -6,8 +6,12 @@
 #include "game/BoardFile.h"
 #include "render/BoardPainter.h"
 #include "surface/ImageCanvas.h"
+#include "ui/frmHelp.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -152,6 +156,28 @@ TEST_F(ColourMarksWindow, AHintBlinksTheJumpWithItsMarks)
     EXPECT_TRUE(ShowsMarks(Picture(), shown, ColourMarks::On));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->HintIdle(); }, 3000));
     EXPECT_EQ(Picture(), before);
+}
+
+// The help window opened while the marks are on shows them on its example
+// cubes; opened with them off, its pictures are the plain ones.
+TEST_F(ColourMarksWindow, HelpShowsTheMarksWhenOpenedWithThemOn)
+{
+    const frmHelp plain;
+    const frmHelp marked(ColourMarks::On);
+    ASSERT_NE(plain.picture(), marked.picture());
+    StartMarked(Level, Seed);
+    for (const QImage *want : {&marked.picture(), &plain.picture()}) {
+        window->helpx->trigger();
+        QPointer<frmHelp> help;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<frmHelp *>(widget); shown && shown->isVisible())
+                help = shown;
+        ASSERT_FALSE(help.isNull());
+        EXPECT_EQ(help->picture(), *want);
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Key(MarksKey);
+    }
 }
 
 } // namespace
