@@ -20,14 +20,6 @@
         <translation>Das erste Spielfeld aus dem Startwert S (0 bis 4294967295) statt aus der Tageszeit verteilen. Level N mit Startwert S ist die Verteilung, die talvo-solve N --seed S löst.</translation>
     </message>
     <message>
-        <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
-Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
-H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit.</source>
-        <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
-Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
-H Tipp, Strg+I Level und Verteilung, F1 Hilfe, Strg+Q beenden.</translation>
-    </message>
-    <message>
         <source>A board file (.pup) to load into the level once the game has started.</source>
         <translation>Eine Spielfelddatei (.pup), die nach dem Start in das Level geladen wird.</translation>
     </message>
@@ -54,6 +46,18 @@ Mehr dazu mit &apos;talvo --help&apos;.
     <message>
         <source>give one board file at most, not %1</source>
         <translation>höchstens eine Spielfelddatei angeben, nicht %1</translation>
+    </message>
+    <message>
+        <source>Draw a mark of its own on each colour&apos;s cubes (red a dot, green a bar, blue a cross, yellow a ring, purple a triangle), to tell the colours apart by shape. Ctrl+M turns the marks on and off.</source>
+        <translation>Auf die Würfel jeder Farbe ein eigenes Zeichen malen (Rot ein Punkt, Grün ein Balken, Blau ein Kreuz, Gelb ein Ring, Lila ein Dreieck), damit sich die Farben an der Form unterscheiden lassen. Strg+M schaltet die Zeichen ein und aus.</translation>
+    </message>
+    <message>
+        <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
+Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
+H hint, Ctrl+I level and deal, Ctrl+M colour marks, F1 help, Ctrl+Q quit.</source>
+        <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
+Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
+H Tipp, Strg+I Level und Verteilung, Strg+M Farbzeichen, F1 Hilfe, Strg+Q beenden.</translation>
     </message>
 </context>
 <context>
