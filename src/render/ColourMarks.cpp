@@ -36,10 +36,13 @@ constexpr std::array<Mark, CubeColours.size()> Marks{{
 // The cell size the shapes are laid out for: the board's.
 constexpr double DesignCell = 29.0;
 
+// How far every shape keeps from the middle of the face, in board pixels,
+// across and down. The flat part of a board face reaches 8.5 from the
+// middle, so a ring of face colour stays between the mark and the bevel.
+constexpr double Reach = 6.0;
+
 // Whether the point (u, v) lies in the shape: u to the right and v down, in
-// board pixels from the middle of the face. The flat part of a board face
-// reaches 8.5 from the middle; every shape keeps within 6, so a ring of face
-// colour stays between the mark and the bevel.
+// board pixels from the middle of the face.
 bool Covers(Shape shape, double u, double v)
 {
     const double au = std::abs(u);
@@ -64,16 +67,20 @@ void PaintColourMark(Canvas &canvas, int x0, int y0, int size, char code)
     if (mark == Marks.end())
         return;
     // Each unit of the cell is tested at its centre; the face spans units
-    // 2 to size - 2, whose middle is (size + 1) / 2.
+    // 2 to size - 2, whose middle is (size + 1) / 2. Only the units within
+    // reach of the middle are tested, which at the help window's scale
+    // spares most of its 600 by 600 twips.
     const double scale = DesignCell / size;
     const double middle = (size + 1) / 2.0;
     const auto at = [&](int unit) { return (unit + 0.5 - middle) * scale; };
-    for (int y = 2; y <= size - 2; ++y) {
+    const int first = std::max(2, static_cast<int>(std::floor(middle - 0.5 - Reach / scale)));
+    const int last = std::min(size - 2, static_cast<int>(std::ceil(middle - 0.5 + Reach / scale)));
+    for (int y = first; y <= last; ++y) {
         const double v = at(y);
         int runStart = -1;
-        // One unit past the face closes the last run of the row.
-        for (int x = 2; x <= size - 1; ++x) {
-            const bool inside = x <= size - 2 && Covers(mark->Outline, at(x), v);
+        // One unit past the last closes the last run of the row.
+        for (int x = first; x <= last + 1; ++x) {
+            const bool inside = x <= last && Covers(mark->Outline, at(x), v);
             if (inside && runStart < 0) {
                 runStart = x;
             } else if (!inside && runStart >= 0) {
