@@ -1,5 +1,6 @@
 // Painting cost on the QImage adapter: full redraws of typical, empty and
-// fully packed boards, a single move and the keyboard cursor over a cell,
+// fully packed boards, a single move with and without the colour marks and
+// the keyboard cursor over a cell,
 // next to one plain fill of the whole playing area as the floor.
 #include "game/Game.h"
 #include "render/BoardPainter.h"
@@ -22,12 +23,12 @@ QImage SurfaceImage()
     return image;
 }
 
-void RunDrawBoard(benchmark::State &state, const Game &game)
+void RunDrawBoard(benchmark::State &state, const Game &game, ColourMarks marks = ColourMarks::Off)
 {
     QImage image = SurfaceImage();
     ImageCanvas canvas(image);
     for (auto _ : state) {
-        DrawBoard(canvas, game.cubea, game.Screen);
+        DrawBoard(canvas, game.cubea, game.Screen, marks);
         benchmark::ClobberMemory();
     }
 }
@@ -75,18 +76,19 @@ void BM_DrawBoardEmpty(benchmark::State &state)
 BENCHMARK(BM_DrawBoardEmpty);
 
 // The worst case: a cube in each of the 272 painted cells.
-void BM_DrawBoardAllCubes(benchmark::State &state)
+void BM_DrawBoardAllCubes(benchmark::State &state, ColourMarks marks)
 {
     Game game;
     for (int r = FirstShownRow; r <= LastShownRow; ++r)
         for (int c = FirstShownCol; c <= LastShownCol; ++c)
             game.cubea[r][c] = CubeColours[(r + c) % CubeColours.size()];
-    RunDrawBoard(state, game);
+    RunDrawBoard(state, game, marks);
 }
-BENCHMARK(BM_DrawBoardAllCubes);
+BENCHMARK_CAPTURE(BM_DrawBoardAllCubes, , ColourMarks::Off);
+BENCHMARK_CAPTURE(BM_DrawBoardAllCubes, Marked, ColourMarks::On);
 
 // A jump from (10, 8) over (10, 9) to (10, 10), cubea already updated.
-void BM_DrawMove(benchmark::State &state)
+void BM_DrawMove(benchmark::State &state, ColourMarks marks)
 {
     Board cubea = ClearedBoard();
     cubea[10][9] = Green;
@@ -95,11 +97,12 @@ void BM_DrawMove(benchmark::State &state)
     QImage image = SurfaceImage();
     ImageCanvas canvas(image);
     for (auto _ : state) {
-        DrawMove(canvas, cubea, screen, {10, 8}, {10, 10});
+        DrawMove(canvas, cubea, screen, {10, 8}, {10, 10}, marks);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DrawMove);
+BENCHMARK_CAPTURE(BM_DrawMove, , ColourMarks::Off);
+BENCHMARK_CAPTURE(BM_DrawMove, Marked, ColourMarks::On);
 
 // What the board view paints for one cell the keyboard cursor leaves or
 // enters: a copy of the cell's pixels, the selection mark and the cursor's

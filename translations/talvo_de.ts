@@ -48,14 +48,18 @@ Mehr dazu mit &apos;talvo --help&apos;.
         <translation>höchstens eine Spielfelddatei angeben, nicht %1</translation>
     </message>
     <message>
+        <source>Draw a mark of its own on each colour&apos;s cubes (red a dot, green a bar, blue a cross, yellow a ring, purple a triangle), to tell the colours apart by shape. Ctrl+M turns the marks on and off.</source>
+        <translation>Auf die Würfel jeder Farbe ein eigenes Zeichen malen (Rot ein Punkt, Grün ein Balken, Blau ein Kreuz, Gelb ein Ring, Lila ein Dreieck), damit sich die Farben an der Form unterscheiden lassen. Strg+M schaltet die Zeichen ein und aus.</translation>
+    </message>
+    <message>
         <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
 Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
-H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit.
+H hint, Ctrl+I level and deal, Ctrl+M colour marks, F1 help, Ctrl+Q quit.
 Without a mouse: the arrow keys show and move a cursor on the board,
 Space or Enter presses its cell, Shift+H makes the hinted move.</source>
         <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
 Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
-H Tipp, Strg+I Level und Verteilung, F1 Hilfe, Strg+Q beenden.
+H Tipp, Strg+I Level und Verteilung, Strg+M Farbzeichen, F1 Hilfe, Strg+Q beenden.
 Ohne Maus: Die Pfeiltasten zeigen und bewegen einen Cursor auf dem Spielfeld,
 Leertaste oder Eingabe drückt sein Feld, Umschalt+H macht den Zug des Tipps.</translation>
     </message>

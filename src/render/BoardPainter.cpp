@@ -7,34 +7,46 @@ namespace talvo {
 
 namespace {
 
+// A cube, and over its face its colour's mark when marks are on; nothing
+// for a code that is not a cube.
+void PaintCubeCell(Canvas &canvas, const Board &cubea, const Geometry &g, BoardCell cell,
+                   ColourMarks marks)
+{
+    const char code = cubea[cell.Row][cell.Col];
+    const int x0 = g.CellLeft(cell.Col);
+    const int y0 = g.CellTop(cell.Row);
+    PaintCube(canvas, x0, y0, g.CellSize, g.BevelWidth, code);
+    if (marks == ColourMarks::On)
+        PaintColourMark(canvas, x0, y0, g.CellSize, code);
+}
+
 // An empty cell is blackened; a cube is painted over what the cell shows;
 // any other code leaves the cell as it is.
-void PaintCell(Canvas &canvas, const Board &cubea, const Geometry &g, int row, int col)
+void PaintCell(Canvas &canvas, const Board &cubea, const Geometry &g, int row, int col,
+               ColourMarks marks)
 {
-    const char code = cubea[row][col];
-    if (code == EmptyCell)
+    if (cubea[row][col] == EmptyCell)
         PaintEmptyCell(canvas, g.CellLeft(col), g.CellTop(row), g.CellSize);
     else
-        PaintCube(canvas, g.CellLeft(col), g.CellTop(row), g.CellSize, g.BevelWidth, code);
+        PaintCubeCell(canvas, cubea, g, {row, col}, marks);
 }
 
 } // namespace
 
-void DrawBoard(Canvas &canvas, const Board &cubea, const Geometry &screen)
+void DrawBoard(Canvas &canvas, const Board &cubea, const Geometry &screen, ColourMarks marks)
 {
     for (int r = FirstShownRow; r <= LastShownRow; ++r)
         for (int c = FirstShownCol; c <= LastShownCol; ++c)
-            PaintCell(canvas, cubea, screen, r, c);
+            PaintCell(canvas, cubea, screen, r, c, marks);
 }
 
 void DrawMove(Canvas &canvas, const Board &cubea, const Geometry &g, BoardCell source,
-              BoardCell target)
+              BoardCell target, ColourMarks marks)
 {
     // The source is blackened whatever it holds; the target is not
     // blackened before its cube is painted.
     PaintEmptyCell(canvas, g.CellLeft(source.Col), g.CellTop(source.Row), g.CellSize);
-    PaintCube(canvas, g.CellLeft(target.Col), g.CellTop(target.Row), g.CellSize, g.BevelWidth,
-              cubea[target.Row][target.Col]);
+    PaintCubeCell(canvas, cubea, g, target, marks);
 }
 
 } // namespace talvo

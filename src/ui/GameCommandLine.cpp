@@ -27,6 +27,12 @@ struct Options {
                                     "time of day. Level N with seed S is the deal that talvo-solve N "
                                     "--seed S solves."),
         QStringLiteral("S")};
+    QCommandLineOption Marks{
+        QStringLiteral("marks"),
+        QCoreApplication::translate("CommandLine",
+                                    "Draw a mark of its own on each colour's cubes (red a dot, green a "
+                                    "bar, blue a cross, yellow a ring, purple a triangle), to tell the "
+                                    "colours apart by shape. Ctrl+M turns the marks on and off.")};
 };
 
 void Describe(QCommandLineParser &parser, const Options &options)
@@ -35,10 +41,10 @@ void Describe(QCommandLineParser &parser, const Options &options)
         "CommandLine",
         "TALVO, a puzzle game: jump the cubes until every colour stands in one line.\n"
         "Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,\n"
-        "H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit.\n"
+        "H hint, Ctrl+I level and deal, Ctrl+M colour marks, F1 help, Ctrl+Q quit.\n"
         "Without a mouse: the arrow keys show and move a cursor on the board,\n"
         "Space or Enter presses its cell, Shift+H makes the hinted move."));
-    parser.addOptions({options.Help, options.Version, options.Level, options.Seed});
+    parser.addOptions({options.Help, options.Version, options.Level, options.Seed, options.Marks});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("CommandLine",
@@ -56,7 +62,7 @@ CommandLineRequest Refusal(const QString &message)
     return request;
 }
 
-// The level, the seed and the file into request; the reason when one of
+// The level, the seed, the marks and the file into request; the reason when one of
 // them is wrong. An option given twice is refused rather than one of its
 // values taken.
 std::optional<QString> ReadValues(const QCommandLineParser &parser, const Options &options,
@@ -79,6 +85,7 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const Option
         if (!request.Options.Seed)
             return Translated(SeedRefusal(text.toStdString()));
     }
+    request.Options.Marks = parser.isSet(options.Marks);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return QCoreApplication::translate("CommandLine", "give one board file at most, not %1").arg(files.size());

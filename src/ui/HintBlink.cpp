@@ -18,11 +18,12 @@ HintBlink::HintBlink(BoardSurface &surface, std::function<void(const QRegion &)>
     connect(&m_timer, &QTimer::timeout, this, &HintBlink::Step);
 }
 
-void HintBlink::Start(const Geometry &screen, const Board &board, const Jump &jump)
+void HintBlink::Start(const Geometry &screen, const Board &board, const Jump &jump, ColourMarks marks)
 {
     Stop();
     m_screen = screen;
     m_jump = jump;
+    m_marks = marks;
     m_after = board;
     ApplyJump(m_after, jump);
     m_before = m_surface.image().copy();
@@ -57,7 +58,7 @@ void HintBlink::Step()
 void HintBlink::ShowJump()
 {
     DrawMove(m_surface.canvas(), m_after, m_screen, {m_jump.FromRow, m_jump.FromCol},
-             {m_jump.ToRow, m_jump.ToCol});
+             {m_jump.ToRow, m_jump.ToCol}, m_marks);
     const QRegion changed = m_surface.TakeChanged();
     m_changed |= changed;
     m_show(changed);

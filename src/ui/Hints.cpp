@@ -19,9 +19,10 @@ Hints::Hints(const Game &game, BoardSurface &surface, std::function<void(const Q
     connect(m_runner, &HintRunner::Answered, this, &Hints::TakeAnswer);
 }
 
-void Hints::Show()
+void Hints::Show(ColourMarks marks)
 {
     Stop();
+    m_marks = marks;
     m_last.reset();
     if (!BlinkPlannedMove())
         m_runner->Start(m_game.LevelType, m_game.cubea);
@@ -84,7 +85,7 @@ bool Hints::BlinkPlannedMove()
     if (!next)
         return false;
     m_last = next;
-    m_blink->Start(m_game.Screen, m_game.cubea, *next);
+    m_blink->Start(m_game.Screen, m_game.cubea, *next, m_marks);
     return true;
 }
 

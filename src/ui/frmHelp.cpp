@@ -94,7 +94,7 @@ constexpr ExampleCube Cubes[] = {
 
 } // namespace
 
-frmHelp::frmHelp(QWidget *parent)
+frmHelp::frmHelp(ColourMarks marks, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_picture(RestoredTwips.size(), QImage::Format_RGB32)
 {
@@ -113,7 +113,7 @@ frmHelp::frmHelp(QWidget *parent)
         tr("Pictures of coloured cubes show the goal, a jump that is allowed, two cubes "
            "that are broken apart and a jump that a hole blocks."));
     CreateLabels();
-    Form_Load();
+    Form_Load(marks);
 
     // Escape closes the page, as it closes a dialog.
     auto *close = new QAction(this);
@@ -142,14 +142,19 @@ void frmHelp::CreateLabels()
 }
 
 // Paints the example cubes once; cells without a cube keep the background.
-void frmHelp::Form_Load()
+// The marks are the board's, scaled to the larger cubes.
+void frmHelp::Form_Load(ColourMarks marks)
 {
     m_picture.fill(palette().color(QPalette::Window));
     ImageCanvas pixels(m_picture);
     TwipCanvas twips(pixels);
-    for (const ExampleCube &cube : Cubes)
-        PaintCube(twips, CellTwips * cube.Col + LeftOffsetTwips,
-                  CellTwips * cube.Row + TopOffsetTwips, CellTwips, BevelTwips, cube.Code);
+    for (const ExampleCube &cube : Cubes) {
+        const int x0 = CellTwips * cube.Col + LeftOffsetTwips;
+        const int y0 = CellTwips * cube.Row + TopOffsetTwips;
+        PaintCube(twips, x0, y0, CellTwips, BevelTwips, cube.Code);
+        if (marks == ColourMarks::On)
+            PaintColourMark(twips, x0, y0, CellTwips, cube.Code);
+    }
 }
 
 void frmHelp::ShowModeless()

@@ -67,6 +67,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_board(new BoardView(m_surface.image(), m_game, m_cursor, this))
     , m_solved(new frmSolved(platform, this))
     , m_hints(new Hints(m_game, m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
+    , m_marks(options.Marks)
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -164,6 +165,7 @@ void frmTalvo::CreateKeys()
     key({QKeySequence(Qt::Key_H)}, &frmTalvo::ShowHint);
     key({QKeySequence(Qt::SHIFT | Qt::Key_H)}, &frmTalvo::MakeHintedMove);
     key({QKeySequence(Qt::CTRL | Qt::Key_I)}, &frmTalvo::ShowDealInfo);
+    key({QKeySequence(Qt::CTRL | Qt::Key_M)}, &frmTalvo::ToggleMarks);
     key(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)), &frmTalvo::ShowHelp);
     key(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &frmTalvo::EndProgram);
     CreateCursorKeys();
@@ -283,7 +285,8 @@ void frmTalvo::ShowMove(MoveOutcome outcome)
     switch (outcome) {
     case MoveOutcome::Moved:
         DrawMove(m_surface.canvas(), m_game.cubea, m_game.Screen,
-                 {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol});
+                 {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol},
+                 m_marks.Marks());
         ShowChanges();
         TellCellsChanged(*m_board, {m_game.SelRow, m_game.SelCol},
                          {m_game.TargetRow, m_game.TargetCol});
@@ -342,7 +345,7 @@ void frmTalvo::StartLevel()
 // move does not, and changes nothing that the description says.
 void frmTalvo::RedrawBoard()
 {
-    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen);
+    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen, m_marks.Marks());
     ShowChanges();
     m_board->Describe(m_game.LevelNo, m_game.cubea);
     TellBoardChanged(*m_board);
@@ -386,7 +389,7 @@ void frmTalvo::ShowHelp()
     if (!m_help) {
         // Without an owner, so that the maximised page is not kept above
         // the game; it still goes when the game window goes.
-        m_help = new frmHelp;
+        m_help = new frmHelp(m_marks.Marks());
         connect(this, &QObject::destroyed, m_help, [help = m_help.data()] { delete help; });
         ReactivateWhenClosed(*m_help);
     }
@@ -494,7 +497,7 @@ void frmTalvo::RestartDeal()
 // searched off this thread; no plan is a beep.
 void frmTalvo::ShowHint()
 {
-    m_hints->Show();
+    m_hints->Show(m_marks.Marks());
 }
 
 // A beep, unless the board cannot be solved at this level at all (a loaded
@@ -535,6 +538,15 @@ void frmTalvo::ShowDealInfo()
     // Keys go back to the game, also where no window manager hands the
     // focus back when the box closes.
     Reactivate();
+}
+
+// Ctrl+M: the colour marks on or off. Every cube is painted again, which
+// changes the pixels of the marks and no others.
+void frmTalvo::ToggleMarks()
+{
+    m_marks.Toggle();
+    DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen, m_marks.Marks());
+    ShowChanges();
 }
 
 } // namespace talvo

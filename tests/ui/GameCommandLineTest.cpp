@@ -18,6 +18,7 @@ TEST(GameCommandLine, ReadsGoodArgumentListsAndRefusesBadOnesWithAReason)
         std::optional<std::uint32_t> seed;
         QString file;
         const char *text; // a part of the help, the version or the message
+        bool marks = false;
     };
     const Case cases[] = {
         {{}, Action::Play, 1, std::nullopt, {}, ""},
@@ -28,6 +29,8 @@ TEST(GameCommandLine, ReadsGoodArgumentListsAndRefusesBadOnesWithAReason)
         {{"--", "--level"}, Action::Play, 1, std::nullopt, "--level", ""},
         {{"--help"}, Action::ShowHelp, 1, std::nullopt, {}, "--level <N>"},
         {{"-h", "--level", "0"}, Action::ShowHelp, 1, std::nullopt, {}, "[FILE]"},
+        {{"--help"}, Action::ShowHelp, 1, std::nullopt, {}, "Ctrl+M colour marks"},
+        {{"--help"}, Action::ShowHelp, 1, std::nullopt, {}, "  --marks "},
         {{"--version"}, Action::ShowVersion, 1, std::nullopt, {}, "talvo " TALVO_VERSION "\n"},
         {{"--level", "0"}, Action::Refuse, 1, std::nullopt, {}, "level must be a whole number from 1 to 16, not \"0\""},
         {{"--level", "17"}, Action::Refuse, 1, std::nullopt, {}, "not \"17\""},
@@ -53,6 +56,7 @@ TEST(GameCommandLine, ReadsGoodArgumentListsAndRefusesBadOnesWithAReason)
         EXPECT_EQ(request.Options.Level, c.level);
         EXPECT_EQ(request.Options.Seed, c.seed);
         EXPECT_EQ(request.BoardPath, c.file);
+        EXPECT_EQ(request.Options.Marks, c.marks);
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(HintsTest, AStoppedHintIsIdleOnceItsSearchHasReturned)
     const std::unique_ptr<Hints> hints =
         Make([&search](int, const Board &, std::atomic<bool> *cancel) { return search(cancel); });
     QSignalSpy noPlan(hints.get(), &Hints::NoPlan);
-    hints->Show();
+    hints->Show(ColourMarks::Off);
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 1; }, 5000));
     EXPECT_FALSE(hints->Idle());
 
@@ -90,9 +90,9 @@ TEST_F(HintsTest, DestroyingTheHintWaitsForItsSearches)
     BlockingSearch search;
     std::unique_ptr<Hints> hints =
         Make([&search](int, const Board &, std::atomic<bool> *cancel) { return search(cancel); });
-    hints->Show();
+    hints->Show(ColourMarks::Off);
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 1; }, 5000));
-    hints->Show(); // the first search is cancelled and may still be running
+    hints->Show(ColourMarks::Off); // the first search is cancelled and may still be running
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 2; }, 5000));
     hints.reset();
     EXPECT_EQ(search.Returned, 2) << "a search outlived the hint";
@@ -112,9 +112,9 @@ TEST_F(HintsTest, ANewHintDropsTheAnswerOfTheSearchBefore)
         return HintSearchResult{HintSearchResult::Outcome::NotFound, {}, AsIs("the second")};
     });
     QSignalSpy noPlan(hints.get(), &Hints::NoPlan);
-    hints->Show();
+    hints->Show(ColourMarks::Off);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 5000));
-    hints->Show();
+    hints->Show(ColourMarks::Off);
     ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Idle(); }, 5000));
     QTest::qWait(50);
     ASSERT_EQ(noPlan.size(), 1);
@@ -135,7 +135,7 @@ TEST_F(HintsTest, ASearchThatThrowsHasNoPlan)
             return HintSearchResult{};
         });
         QSignalSpy noPlan(hints.get(), &Hints::NoPlan);
-        hints->Show();
+        hints->Show(ColourMarks::Off);
         ASSERT_TRUE(noPlan.wait(5000));
         EXPECT_EQ(noPlan.front().front().toString(), QString()) << "a beep, no reason";
         EXPECT_TRUE(hints->Idle());

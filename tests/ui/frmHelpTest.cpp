@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace talvo {
 namespace {
@@ -39,6 +42,15 @@ const LabelCase Labels[] = {
      5640, 3975, 1215, 12},
     {"Label4", "A  cube can never jump over a hole.", 4560, 5880, 4335, 375, 12},
 };
+
+struct ExampleCube {
+    int Col, Row;
+    char Code;
+};
+
+const ExampleCube Cubes[] = {{5, 6, 'R'},  {5, 7, 'R'},   {6, 6, 'G'},   {6, 7, 'G'},  {7, 6, 'B'},
+                             {7, 7, 'B'},  {7, 9, 'R'},   {8, 9, 'G'},   {9, 9, 'B'},  {5, 12, 'R'},
+                             {6, 13, 'G'}, {13, 12, 'R'}, {14, 12, 'G'}, {16, 12, 'B'}};
 
 class HelpWindowTest : public ::testing::Test {
 protected:
@@ -86,17 +98,11 @@ TEST_F(HelpWindowTest, LabelsHaveTheirCaptionsPlacesAndFontsAndTheirTextFits)
 
 TEST_F(HelpWindowTest, PaintsTheFourteenExampleCubesOnTheWindowBackground)
 {
-    const struct {
-        int Col, Row;
-        char Code;
-    } cubes[] = {{5, 6, 'R'},   {5, 7, 'R'},   {6, 6, 'G'},   {6, 7, 'G'},  {7, 6, 'B'},
-                 {7, 7, 'B'},   {7, 9, 'R'},   {8, 9, 'G'},   {9, 9, 'B'},  {5, 12, 'R'},
-                 {6, 13, 'G'},  {13, 12, 'R'}, {14, 12, 'G'}, {16, 12, 'B'}};
     const QImage &picture = help->picture();
     const auto pixelAt = [&](int twipX, int twipY) { return picture.pixel(twipX / 15, twipY / 15); };
     const auto rgb = [](Rgb c) { return qRgb(c.Red, c.Green, c.Blue); };
 
-    for (const auto &cube : cubes) {
+    for (const ExampleCube &cube : Cubes) {
         SCOPED_TRACE(::testing::Message() << "cube at column " << cube.Col << ", row " << cube.Row);
         const int x0 = 600 * cube.Col - 2394;
         const int y0 = 600 * cube.Row - 2994;
@@ -143,6 +149,45 @@ TEST_F(HelpWindowTest, PaintsTheFourteenExampleCubesOnTheWindowBackground)
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             ASSERT_NE(picture.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+}
+
+// Opened with the marks on, each example cube carries its colour's mark
+// inside its face: one shape on every cube of a colour, another for each
+// colour. No pixel outside the faces differs from the plain picture.
+TEST(HelpWindowMarks, EachExampleCubeCarriesItsColoursMarkInsideItsFace)
+{
+    const frmHelp plain;
+    const frmHelp marked(ColourMarks::On);
+    const QImage &before = plain.picture();
+    const QImage &after = marked.picture();
+    ASSERT_EQ(before.size(), after.size());
+    // Per cube, the changed pixels from the cube's top-left pixel; every
+    // cube lies 40 pixels from the next, so all share one sampling.
+    std::map<char, std::set<std::set<std::pair<int, int>>>> shapes;
+    int changed = 0;
+    for (const ExampleCube &cube : Cubes) {
+        const int left = (600 * cube.Col - 2394) / 15, top = (600 * cube.Row - 2994) / 15;
+        std::set<std::pair<int, int>> mask;
+        // Inside the bevel, which is three or four pixels wide.
+        for (int y = top + 5; y < top + 36; ++y)
+            for (int x = left + 5; x < left + 36; ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    mask.insert({x - left, y - top});
+        EXPECT_GE(mask.size(), 20u) << cube.Col << ", " << cube.Row;
+        changed += static_cast<int>(mask.size());
+        shapes[cube.Code].insert(mask);
+    }
+    int everywhere = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            everywhere += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(everywhere, changed) << "pixels changed outside the faces";
+    ASSERT_EQ(shapes.size(), 3u);
+    for (const auto &[code, masks] : shapes)
+        EXPECT_EQ(masks.size(), 1u) << code << " has more than one shape";
+    EXPECT_NE(*shapes['R'].begin(), *shapes['G'].begin());
+    EXPECT_NE(*shapes['R'].begin(), *shapes['B'].begin());
+    EXPECT_NE(*shapes['G'].begin(), *shapes['B'].begin());
 }
 
 TEST_F(HelpWindowTest, OpensMaximisedOverItsRestoredPlace)

@@ -15,6 +15,7 @@ namespace talvo {
 struct StartOptions {
     int Level = 1;
     std::optional<std::uint32_t> Seed; // none: the time of day
+    bool Marks = false;                // each colour's cubes carry a mark of their own
 };
 
 // A whole number from smallest to largest in decimal digits only: no sign,

@@ -1,4 +1,4 @@
-// The game's command line, talvo [--level N] [--seed S] [FILE], read into
+// The game's command line, talvo [--level N] [--seed S] [--marks] [FILE], read into
 // what to start with, or the text to print instead of starting.
 #pragma once
 

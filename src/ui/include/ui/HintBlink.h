@@ -6,6 +6,7 @@
 #include "game/Board.h"
 #include "game/Geometry.h"
 #include "game/Jump.h"
+#include "render/ColourMarks.h"
 
 #include <QImage>
 #include <QObject>
@@ -30,9 +31,9 @@ public:
     HintBlink(BoardSurface &surface, std::function<void(const QRegion &)> show, QObject *parent = nullptr);
 
     // Starts blinking this jump of the board as it is shown now: the jump
-    // painted as a move paints it, then the board as it was, in turn. A
-    // blink under way is stopped first.
-    void Start(const Geometry &screen, const Board &board, const Jump &jump);
+    // painted as a move paints it, with the marks the board shows, then the
+    // board as it was, in turn. A blink under way is stopped first.
+    void Start(const Geometry &screen, const Board &board, const Jump &jump, ColourMarks marks);
     // Ends the blink at once with the board as it was.
     void Stop();
     bool Running() const { return m_timer.isActive(); }
@@ -48,6 +49,7 @@ private:
     int m_phase = 0;
     Geometry m_screen;
     Jump m_jump;
+    ColourMarks m_marks = ColourMarks::Off;
     Board m_after{};   // the board as the jump would leave it
     QImage m_before;   // the picture before the blink
     QRegion m_changed; // what painting the jump changed

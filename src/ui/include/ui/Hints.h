@@ -6,6 +6,7 @@
 
 #include "game/HintPlan.h"
 #include "game/Jump.h"
+#include "render/ColourMarks.h"
 #include "ui/HintRunner.h"
 
 #include <QObject>
@@ -33,8 +34,9 @@ public:
 
     // Blinks the next move of the plan the player is following, or searches
     // a new plan for the board shown; a hint under way is stopped first.
-    // NoPlan() follows when the search finds none.
-    void Show();
+    // NoPlan() follows when the search finds none. The blink draws the
+    // cubes with these marks.
+    void Show(ColourMarks marks);
     // The move Show would blink, asked of the window with MoveWanted at
     // once when the player follows a plan, or once a search finds one;
     // NoPlan() follows when there is none.
@@ -73,6 +75,7 @@ private:
     HintBlink *m_blink;
     HintPlan m_plan;
     std::optional<Jump> m_last;
+    ColourMarks m_marks = ColourMarks::Off;
     bool m_makeAnswer = false; // the search under way is for Make
 };
 

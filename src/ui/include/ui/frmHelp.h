@@ -2,6 +2,8 @@
 // board's own cube painter.
 #pragma once
 
+#include "render/ColourMarks.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -13,9 +15,9 @@ class frmHelp final : public QWidget {
     Q_OBJECT
 
 public:
-    // Lays out the labels and paints the example cubes, once; the window
-    // destroys itself when it is closed.
-    explicit frmHelp(QWidget *parent = nullptr);
+    // Lays out the labels and paints the example cubes, once, with their
+    // colour marks when asked; the window destroys itself when it is closed.
+    explicit frmHelp(ColourMarks marks = ColourMarks::Off, QWidget *parent = nullptr);
 
     // The persistent picture of the example cubes, top-left at the client
     // area's origin, as large as the restored client area (which holds
@@ -30,7 +32,7 @@ protected:
 
 private:
     void CreateLabels();
-    void Form_Load();
+    void Form_Load(ColourMarks marks);
 
     QImage m_picture;
 };

@@ -8,6 +8,7 @@
 #include "game/StartOptions.h"
 #include "surface/BoardSurface.h"
 #include "ui/BoardCursor.h"
+#include "ui/MarksSetting.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -111,6 +112,7 @@ private:
     void MakeHintedMove();
     void MakePlannedMove(const Jump &jump);
     void ShowDealInfo();
+    void ToggleMarks();
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
@@ -140,6 +142,7 @@ private:
     QPointer<frmHelp> m_help;
     QPointer<frmAbout> m_about;
     Hints *m_hints;
+    MarksSetting m_marks;
     QString m_loadedName; // the file the board came from, once one is loaded
 };
 
