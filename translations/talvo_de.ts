@@ -58,8 +58,9 @@ H hint, Ctrl+I level and deal, Ctrl+M colour marks, F1 help, Ctrl+Q quit.
 Without a mouse: the arrow keys show and move a cursor on the board,
 Space or Enter presses its cell, Shift+H makes the hinted move.</source>
         <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
-Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
-H Tipp, Strg+I Level und Verteilung, Strg+M Farbzeichen, F1 Hilfe, Strg+Q beenden.
+Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen,
+Strg+R Verteilung neu beginnen, H Tipp, Strg+I Level und Verteilung,
+Strg+M Farbzeichen, F1 Hilfe, Strg+Q beenden.
 Ohne Maus: Die Pfeiltasten zeigen und bewegen einen Cursor auf dem Spielfeld,
 Leertaste oder Eingabe drückt sein Feld, Umschalt+H macht den Zug des Tipps.</translation>
     </message>

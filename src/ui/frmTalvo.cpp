@@ -109,6 +109,7 @@ void frmTalvo::Command(const std::function<void()> &run)
 {
     Unended([&] {
         m_hints->Stop();
+        m_board->EndAnnouncement();
         run();
     });
 }
@@ -246,7 +247,6 @@ void frmTalvo::MouseDown(QPointF position)
 // stays silent and unseen; only a screen reader is told of it.
 PressResult frmTalvo::Press(QPointF position)
 {
-    m_board->EndAnnouncement();
     const PressResult result = m_game.MouseDown(position.x(), position.y());
     if (result.Press != PressOutcome::Move)
         return result;
@@ -288,8 +288,7 @@ void frmTalvo::ShowMove(MoveOutcome outcome)
                  {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol},
                  m_marks.Marks());
         ShowChanges();
-        TellCellsChanged(*m_board, {m_game.SelRow, m_game.SelCol},
-                         {m_game.TargetRow, m_game.TargetCol});
+        m_board->TellChangedCells();
         break;
     case MoveOutcome::Solved:
         ShowSolved();
@@ -348,7 +347,7 @@ void frmTalvo::RedrawBoard()
     DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen, m_marks.Marks());
     ShowChanges();
     m_board->Describe(m_game.LevelNo, m_game.cubea);
-    TellBoardChanged(*m_board);
+    m_board->TellChangedCells();
 }
 
 // Asks for what the surface changed to be copied to the screen, and for no

@@ -86,7 +86,8 @@ protected:
 
 private:
     // Every command of the player comes through here: once the program has
-    // ended it does nothing, and otherwise a hint under way stops first.
+    // ended it does nothing, and otherwise a hint under way stops first and
+    // what the board last said to a screen reader is over.
     // A key or a menu item is connected with CommandFor (CreateKeys,
     // CreateMenu); a command that takes a value, such as a press, calls
     // Command with it in a lambda.
