@@ -20,6 +20,11 @@ struct Options {
         QStringLiteral("level"),
         QCoreApplication::translate("CommandLine", "Start at level N (1 to 16) instead of level 1."),
         QStringLiteral("N")};
+    QCommandLineOption Continue{
+        QStringLiteral("continue"),
+        QCoreApplication::translate("CommandLine",
+                                    "Start at the level after the highest one solved so far (level 1 "
+                                    "while none is, level 16 once all are).")};
     QCommandLineOption Seed{
         QStringLiteral("seed"),
         QCoreApplication::translate("CommandLine",
@@ -35,8 +40,10 @@ void Describe(QCommandLineParser &parser, const Options &options)
         "CommandLine",
         "TALVO, a puzzle game: jump the cubes until every colour stands in one line.\n"
         "Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,\n"
-        "H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit."));
-    parser.addOptions({options.Help, options.Version, options.Level, options.Seed});
+        "H hint, Ctrl+I level and deal, Ctrl+L levels and records, F1 help, Ctrl+Q quit.\n"
+        "The records are kept in talvo/records.json in the user's data folder\n"
+        "($XDG_DATA_HOME, by default ~/.local/share); remove the file to start afresh."));
+    parser.addOptions({options.Help, options.Version, options.Level, options.Continue, options.Seed});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("CommandLine",
@@ -64,6 +71,9 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const Option
         if (parser.values(*option).size() > 1)
             return QCoreApplication::translate("CommandLine", "the option --%1 is given more than once")
                 .arg(option->names().constLast());
+    request.Options.Continue = parser.isSet(options.Continue);
+    if (request.Options.Continue && parser.isSet(options.Level))
+        return QCoreApplication::translate("CommandLine", "give --level or --continue, not both");
     if (parser.isSet(options.Level)) {
         const QString text = parser.value(options.Level);
         const std::optional<int> level = LevelFromText(text.toStdString());

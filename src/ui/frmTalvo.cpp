@@ -3,6 +3,7 @@
 #include "ui/frmTalvo.h"
 
 #include "game/BoardFile.h"
+#include "game/Levels.h"
 #include "game/Request.h"
 #include "platform/Platform.h"
 #include "render/BoardPainter.h"
@@ -19,6 +20,7 @@
 #include "ui/UiFont.h"
 #include "ui/frmAbout.h"
 #include "ui/frmHelp.h"
+#include "ui/frmLevels.h"
 #include "ui/frmSolved.h"
 
 #include <QAction>
@@ -138,6 +140,7 @@ void frmTalvo::CreateKeys()
     key({QKeySequence(Qt::CTRL | Qt::Key_R)}, &frmTalvo::RestartDeal);
     key({QKeySequence(Qt::Key_H)}, &frmTalvo::ShowHint);
     key({QKeySequence(Qt::CTRL | Qt::Key_I)}, &frmTalvo::ShowDealInfo);
+    key({QKeySequence(Qt::CTRL | Qt::Key_L)}, &frmTalvo::ShowLevels);
     key(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)), &frmTalvo::ShowHelp);
     key(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &frmTalvo::EndProgram);
 }
@@ -149,7 +152,9 @@ void frmTalvo::StartUp(const StartOptions &options)
     m_outerSize->Place();
     show();
     activateWindow();
-    m_game.LevelNo = static_cast<std::int16_t>(options.Level);
+    // Only --continue reads the records here; a plain start does not touch them.
+    m_game.LevelNo = static_cast<std::int16_t>(
+        options.Continue ? LevelAfter(m_records.Read().HighestSolved) : options.Level);
     m_surface.Clear();
     m_game.SeedDeals(options.Seed.value_or(SecondsSinceMidnight()));
     m_game.Screen = Geometry{};
@@ -273,6 +278,7 @@ void frmTalvo::ShowChanges()
 void frmTalvo::ShowSolved()
 {
     RedrawBoard();
+    RecordSolved();
     m_solved->SetRequest(LabelRequest::NextLevel());
     m_solved->ShowModeless();
 }
@@ -472,6 +478,41 @@ void frmTalvo::ShowDealInfo()
     // Keys go back to the game, also where no window manager hands the
     // focus back when the box closes.
     Reactivate();
+}
+
+// The records learn of a solve at once, before the Solved window shows: a
+// game that ends now has kept it.
+void frmTalvo::RecordSolved()
+{
+    SolvedLevel solved;
+    solved.Level = m_game.LevelNo;
+    solved.Moves = m_game.Moves();
+    solved.Deal = m_game.DealNo;
+    m_records.RecordSolved(solved);
+}
+
+// Ctrl+L: the levels with their records, to choose the next one to play.
+void frmTalvo::ShowLevels()
+{
+    if (m_ended)
+        return;
+    StopHint();
+    if (!m_levels) {
+        m_levels = new frmLevels(this);
+        connect(m_levels, &frmLevels::LevelChosen, this, &frmTalvo::PlayLevel);
+        ReactivateWhenClosed(*m_levels);
+    }
+    m_levels->ShowModeless(m_records.Read(), m_game.LevelNo);
+}
+
+// A level chosen in the Levels window starts as the level advance starts
+// the next one: a new deal, numbered after the last, and a fresh history.
+void frmTalvo::PlayLevel(int level)
+{
+    if (m_ended)
+        return;
+    m_game.LevelNo = static_cast<std::int16_t>(level);
+    StartLevel();
 }
 
 } // namespace talvo

@@ -4,9 +4,11 @@
 # temporary folder removed at exit together with the program whose id the
 # test puts in $pid; $shot, the working screenshot in it; and
 # $failure_shot, OUT/NAME-failure.png, where a failure leaves its picture of
-# the screen.
+# the screen. The game keeps its records in $work/data, never in the user's
+# own data folder.
 
 work=$(mktemp -d)
+export XDG_DATA_HOME=$work/data
 shot=$work/screen.png
 failure_shot=${2:-.}/$1-failure.png
 pid=

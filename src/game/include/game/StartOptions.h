@@ -11,6 +11,7 @@ namespace talvo {
 struct StartOptions {
     int Level = 1;
     std::optional<std::uint32_t> Seed; // none: the time of day
+    bool Continue = false;             // start after the highest level solved instead
 };
 
 // A level number 1..16 in decimal digits only; anything else is nothing.

@@ -9,6 +9,7 @@
 #include "game/Random.h"
 #include "game/StartOptions.h"
 #include "surface/BoardSurface.h"
+#include "ui/RecordsStore.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -33,6 +34,7 @@ class SaveForm;
 class frmSolved;
 class frmAbout;
 class frmHelp;
+class frmLevels;
 
 class frmTalvo final : public QMainWindow {
     Q_OBJECT
@@ -103,6 +105,9 @@ private:
     bool BlinkPlannedMove();
     void StopHint();
     void ShowDealInfo();
+    void ShowLevels();
+    void PlayLevel(int level);
+    void RecordSolved();
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
@@ -130,6 +135,8 @@ private:
     QPointer<SaveForm> m_saveForm;
     QPointer<frmHelp> m_help;
     QPointer<frmAbout> m_about;
+    QPointer<frmLevels> m_levels;
+    RecordsStore m_records;
     HintRunner *m_hints;
     HintBlink *m_blink;
     HintPlan m_plan;
