@@ -25,9 +25,12 @@ namespace {
 
 // Sixteen levels take about 2 KB; anything near this is not our file.
 constexpr qsizetype LargestFile = 64 * 1024;
-// A writer holds the lock for a few milliseconds; one that holds it longer
-// is hung, and a solve is not worth a frozen window.
-constexpr int LockWaitMs = 3000;
+// A writer holds the lock for a few milliseconds. A lock whose holder is
+// gone is taken over at once when it names its process; one left empty by a
+// game killed as it made the lock only once it is this old.
+constexpr int StaleLockMs = 2000;
+// Long enough to outlast such a lock; a solve is not worth a frozen window.
+constexpr int LockWaitMs = 5000;
 // Set-aside names tried before giving up: records.json.unreadable, -2, ...
 constexpr int SetAsideNames = 100;
 
@@ -74,6 +77,12 @@ FileBytes ReadBytes(const QString &path)
         size += static_cast<qsizetype>(read.Bytes);
     }
     return {false, {}, Text("it is too large")};
+}
+
+bool TakeLock(QLockFile &lock)
+{
+    lock.setStaleLockTime(StaleLockMs);
+    return lock.tryLock(LockWaitMs);
 }
 
 // A whole number from 0 to the largest int, or none.
@@ -253,8 +262,8 @@ std::optional<QJsonObject> RecordsStore::Load()
     if (std::optional<QJsonObject> root = Examine(m_path, failure))
         return root;
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs)) {
-        Tell(Text("talvo: the records file %1 is locked.").arg(m_path));
+    if (!TakeLock(lock)) {
+        Tell(Text("talvo: the records file %1 is held by another game; it is left as it is.").arg(m_path));
         return std::nullopt;
     }
     return LoadLocked();
@@ -281,8 +290,8 @@ bool RecordsStore::Update(const std::function<void(QJsonObject &)> &change)
         return false;
     }
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs)) {
-        Tell(Text("talvo: the records file %1 is locked; this result is not kept.").arg(m_path));
+    if (!TakeLock(lock)) {
+        Tell(Text("talvo: the records file %1 is held by another game; it is left as it is.").arg(m_path));
         return false;
     }
     std::optional<QJsonObject> root = LoadLocked();
