@@ -5,7 +5,6 @@
 #include "game/RegularFile.h"
 #include "ui/TranslatedText.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -43,11 +42,6 @@ const QString FewestKey = QStringLiteral("fewest-moves");
 const QString DealKey = QStringLiteral("best-deal");
 const QString ShortestKey = QStringLiteral("shortest");
 
-QString Text(const char *english)
-{
-    return QCoreApplication::translate("talvo::RecordsStore", english);
-}
-
 // A file is absent, or its bytes, or why they cannot be read.
 struct FileBytes {
     bool Absent = false;
@@ -76,13 +70,7 @@ FileBytes ReadBytes(const QString &path)
         }
         size += static_cast<qsizetype>(read.Bytes);
     }
-    return {false, {}, Text("it is too large")};
-}
-
-bool TakeLock(QLockFile &lock)
-{
-    lock.setStaleLockTime(StaleLockMs);
-    return lock.tryLock(LockWaitMs);
+    return {false, {}, RecordsStore::tr("it is too large")};
 }
 
 // A whole number from 0 to the largest int, or none.
@@ -159,11 +147,11 @@ std::optional<QJsonObject> Parse(const QByteArray &bytes, QString &failure)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        failure = Text("it is not a records file");
+        failure = RecordsStore::tr("it is not a records file");
         return std::nullopt;
     }
     if (!RecordsFrom(document.object())) {
-        failure = Text("it holds values of the wrong kind");
+        failure = RecordsStore::tr("it holds values of the wrong kind");
         return std::nullopt;
     }
     return document.object();
@@ -262,10 +250,8 @@ std::optional<QJsonObject> RecordsStore::Load()
     if (std::optional<QJsonObject> root = Examine(m_path, failure))
         return root;
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!TakeLock(lock)) {
-        Tell(Text("talvo: the records file %1 is held by another game; it is left as it is.").arg(m_path));
+    if (!TakeLock(lock))
         return std::nullopt;
-    }
     return LoadLocked();
 }
 
@@ -286,14 +272,12 @@ bool RecordsStore::Update(const std::function<void(QJsonObject &)> &change)
 {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        Tell(Text("talvo: the records cannot be kept: the folder %1 cannot be made.").arg(folder));
+        Tell(tr("talvo: the records cannot be kept: the folder %1 cannot be made.").arg(folder));
         return false;
     }
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!TakeLock(lock)) {
-        Tell(Text("talvo: the records file %1 is held by another game; it is left as it is.").arg(m_path));
+    if (!TakeLock(lock))
         return false;
-    }
     std::optional<QJsonObject> root = LoadLocked();
     if (!root)
         return false;
@@ -303,10 +287,19 @@ bool RecordsStore::Update(const std::function<void(QJsonObject &)> &change)
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(*root).toJson()) < 0 ||
         !file.commit()) {
-        Tell(Text("talvo: the records file %1 cannot be written: %2.").arg(m_path, file.errorString()));
+        Tell(tr("talvo: the records file %1 cannot be written: %2.").arg(m_path, file.errorString()));
         return false;
     }
     return true;
+}
+
+bool RecordsStore::TakeLock(QLockFile &lock)
+{
+    lock.setStaleLockTime(StaleLockMs);
+    if (lock.tryLock(LockWaitMs))
+        return true;
+    Tell(tr("talvo: the records file %1 is held by another game; it is left as it is.").arg(m_path));
+    return false;
 }
 
 // Moves a file that cannot be read out of the way, under a name of its own
@@ -321,12 +314,12 @@ bool RecordsStore::SetAside(const QString &reason)
             continue;
         if (!QDir().rename(m_path, aside))
             break;
-        Tell(Text("talvo: the records file %1 cannot be read (%2); it is kept as %3 and a fresh "
+        Tell(tr("talvo: the records file %1 cannot be read (%2); it is kept as %3 and a fresh "
                   "one is started.")
                  .arg(m_path, reason, aside));
         return true;
     }
-    Tell(Text("talvo: the records file %1 cannot be read (%2) nor set aside; no records are "
+    Tell(tr("talvo: the records file %1 cannot be read (%2) nor set aside; no records are "
               "kept.")
              .arg(m_path, reason));
     return false;

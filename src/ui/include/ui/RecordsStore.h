@@ -7,6 +7,7 @@
 
 #include "game/Levels.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+class QLockFile;
 
 namespace talvo {
 
@@ -42,6 +45,8 @@ struct SolvedLevel {
 };
 
 class RecordsStore {
+    Q_DECLARE_TR_FUNCTIONS(talvo::RecordsStore)
+
 public:
     // Where a message for the player goes: standard error unless told.
     using Say = std::function<void(const QString &)>;
@@ -73,6 +78,8 @@ private:
     // The same with the lock held: sets a bad file aside.
     std::optional<QJsonObject> LoadLocked();
     bool Update(const std::function<void(QJsonObject &)> &change);
+    // False, and the player told, when another game holds the lock too long.
+    bool TakeLock(QLockFile &lock);
     bool SetAside(const QString &reason);
     void Tell(const QString &message);
 
