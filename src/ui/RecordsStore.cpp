@@ -3,13 +3,13 @@
 #include "ui/RecordsStore.h"
 
 #include "game/RegularFile.h"
+#include "platform/FileLock.h"
 #include "ui/TranslatedText.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -24,12 +24,10 @@ namespace {
 
 // Sixteen levels take about 2 KB; anything near this is not our file.
 constexpr qsizetype LargestFile = 64 * 1024;
-// A writer holds the lock for a few milliseconds. A lock whose holder is
-// gone is taken over at once when it names its process; one left empty by a
-// game killed as it made the lock only once it is this old.
-constexpr int StaleLockMs = 2000;
-// Long enough to outlast such a lock; a solve is not worth a frozen window.
-constexpr int LockWaitMs = 5000;
+// A writer holds the lock for a few milliseconds, and the system lets go of
+// it when a game dies; a game that holds it longer is hung, and a solve is
+// not worth a frozen window.
+constexpr int LockWaitMs = 3000;
 // Set-aside names tried before giving up: records.json.unreadable, -2, ...
 constexpr int SetAsideNames = 100;
 
@@ -213,6 +211,11 @@ RecordsStore::RecordsStore(QString path, Say say)
 {
 }
 
+std::string RecordsStore::LockPath() const
+{
+    return QFile::encodeName(m_path + QStringLiteral(".lock")).toStdString();
+}
+
 Records RecordsStore::Read()
 {
     const std::optional<QJsonObject> root = Load();
@@ -249,7 +252,7 @@ std::optional<QJsonObject> RecordsStore::Load()
     QString failure;
     if (std::optional<QJsonObject> root = Examine(m_path, failure))
         return root;
-    QLockFile lock(m_path + QStringLiteral(".lock"));
+    FileLock lock(LockPath());
     if (!TakeLock(lock))
         return std::nullopt;
     return LoadLocked();
@@ -275,7 +278,7 @@ bool RecordsStore::Update(const std::function<void(QJsonObject &)> &change)
         Tell(tr("talvo: the records cannot be kept: the folder %1 cannot be made.").arg(folder));
         return false;
     }
-    QLockFile lock(m_path + QStringLiteral(".lock"));
+    FileLock lock(LockPath());
     if (!TakeLock(lock))
         return false;
     std::optional<QJsonObject> root = LoadLocked();
@@ -293,10 +296,9 @@ bool RecordsStore::Update(const std::function<void(QJsonObject &)> &change)
     return true;
 }
 
-bool RecordsStore::TakeLock(QLockFile &lock)
+bool RecordsStore::TakeLock(FileLock &lock)
 {
-    lock.setStaleLockTime(StaleLockMs);
-    if (lock.tryLock(LockWaitMs))
+    if (lock.Acquire(LockWaitMs))
         return true;
     Tell(tr("talvo: the records file %1 is held by another game; it is left as it is.").arg(m_path));
     return false;

@@ -15,10 +15,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-class QLockFile;
+#include <string>
 
 namespace talvo {
+
+class FileLock;
 
 struct LevelRecord {
     int Solved = 0;                       // how often the level was solved
@@ -79,7 +80,9 @@ private:
     std::optional<QJsonObject> LoadLocked();
     bool Update(const std::function<void(QJsonObject &)> &change);
     // False, and the player told, when another game holds the lock too long.
-    bool TakeLock(QLockFile &lock);
+    bool TakeLock(FileLock &lock);
+    // Beside the file; made on the first write and kept.
+    std::string LockPath() const;
     bool SetAside(const QString &reason);
     void Tell(const QString &message);
 
