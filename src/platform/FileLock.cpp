@@ -58,7 +58,8 @@ bool FileLock::Acquire(int milliseconds)
         return false;
     return RetryUntil(milliseconds, [this] {
         OVERLAPPED start{};
-        return LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start) != 0;
+        const DWORD flags = LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY;
+        return LockFileEx(m_handle, flags, 0, 1, 0, &start) != 0;
     });
 }
 

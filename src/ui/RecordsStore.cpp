@@ -97,7 +97,6 @@ bool ReadLevel(const QJsonValue &value, LevelRecord &level)
         return false;
     const QJsonObject object = value.toObject();
     std::optional<int> solved;
-    std::optional<int> deal;
     if (!OptionalCount(object, SolvedKey, solved) || !OptionalCount(object, FewestKey, level.FewestMoves) ||
         !OptionalCount(object, ShortestKey, level.Shortest))
         return false;
@@ -317,12 +316,12 @@ bool RecordsStore::SetAside(const QString &reason)
         if (!QDir().rename(m_path, aside))
             break;
         Tell(tr("talvo: the records file %1 cannot be read (%2); it is kept as %3 and a fresh "
-                  "one is started.")
+                "one is started.")
                  .arg(m_path, reason, aside));
         return true;
     }
     Tell(tr("talvo: the records file %1 cannot be read (%2) nor set aside; no records are "
-              "kept.")
+            "kept.")
              .arg(m_path, reason));
     return false;
 }

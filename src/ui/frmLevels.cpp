@@ -26,8 +26,9 @@ QString LevelRecordText(int level, const LevelRecord &record)
 {
     if (record.Solved == 0)
         return frmLevels::tr("Level %1: not solved yet").arg(level);
-    QString text = record.Solved == 1 ? frmLevels::tr("Level %1: solved once").arg(level)
-                                      : frmLevels::tr("Level %1: solved %2 times").arg(level).arg(record.Solved);
+    QString text = record.Solved == 1
+                       ? frmLevels::tr("Level %1: solved once").arg(level)
+                       : frmLevels::tr("Level %1: solved %2 times").arg(level).arg(record.Solved);
     if (record.FewestMoves) {
         const QString best = record.Shortest ? frmLevels::tr("%1 (shortest %2)")
                                                    .arg(Moves(*record.FewestMoves))

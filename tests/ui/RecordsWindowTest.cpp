@@ -6,7 +6,6 @@
 
 #include "ui/frmLevels.h"
 
-#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -184,7 +183,9 @@ TEST_F(RecordsWindowTest, ChoosingALevelStartsItWithTheNextDeal)
         bool starts;
     } cases[] = {
         {"Enter", [](frmLevels &l) { QTest::keyClick(l.List(), Qt::Key_Return); }, true},
-        {"Play", [](frmLevels &l) { QTest::mouseClick(l.findChild<QPushButton *>("cmdPlay"), Qt::LeftButton); }, true},
+        {"Play",
+         [](frmLevels &l) { QTest::mouseClick(l.findChild<QPushButton *>("cmdPlay"), Qt::LeftButton); },
+         true},
         {"a double click",
          [row](frmLevels &l) {
              const QRect cell = l.List()->visualItemRect(row(l));
