@@ -289,9 +289,9 @@ void frmTalvo::PressCursor()
     });
 }
 
-// Paints what a move, an undo or a redo did. A solving move made again by
-// redo was kept when it was first made, and is not counted twice.
-void frmTalvo::ShowMove(MoveOutcome outcome, Made made)
+// Paints what a move, an undo or a redo did; a solve is kept in the records
+// before anything shows it.
+void frmTalvo::ShowMove(MoveOutcome outcome)
 {
     switch (outcome) {
     case MoveOutcome::Moved:
@@ -303,8 +303,7 @@ void frmTalvo::ShowMove(MoveOutcome outcome, Made made)
                          {m_game.TargetRow, m_game.TargetCol});
         break;
     case MoveOutcome::Solved:
-        if (made == Made::New)
-            RecordSolved();
+        RecordSolved();
         ShowSolved();
         break;
     case MoveOutcome::Refused:
@@ -496,7 +495,7 @@ void frmTalvo::UndoMove()
 
 void frmTalvo::RedoMove()
 {
-    ShowMove(m_game.RedoMove(), Made::Again);
+    ShowMove(m_game.RedoMove());
 }
 
 // Ctrl+R: the deal as it was dealt (or loaded), and every move to redo.

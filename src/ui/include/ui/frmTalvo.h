@@ -105,8 +105,7 @@ private:
     PressResult Press(QPointF position);
     void MoveCursor(BoardCursor::Step step);
     void PressCursor();
-    enum class Made { New, Again };
-    void ShowMove(MoveOutcome outcome, Made made = Made::New);
+    void ShowMove(MoveOutcome outcome);
     void UndoMove();
     void RedoMove();
     void RestartDeal();
