@@ -265,6 +265,10 @@ Die Bestleistungen stehen in talvo/records.json im Datenordner des Benutzers
         <source>talvo: the records file %1 cannot be read (%2) nor set aside; no records are kept.</source>
         <translation>talvo: Die Datei mit den Bestleistungen %1 kann weder gelesen (%2) noch beiseitegelegt werden; es werden keine Bestleistungen gespeichert.</translation>
     </message>
+    <message>
+        <source>talvo: the records file %1 is left as it is: its lock file %2 cannot be made.</source>
+        <translation>talvo: Die Datei mit den Bestleistungen %1 bleibt, wie sie ist: Ihre Sperrdatei %2 kann nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>talvo::SaveForm</name>

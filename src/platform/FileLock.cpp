@@ -52,9 +52,14 @@ FileLock::~FileLock()
         CloseHandle(m_handle); // closing lets go of the lock
 }
 
+bool FileLock::Opened() const
+{
+    return m_handle != INVALID_HANDLE_VALUE;
+}
+
 bool FileLock::Acquire(int milliseconds)
 {
-    if (m_handle == INVALID_HANDLE_VALUE)
+    if (!Opened())
         return false;
     return RetryUntil(milliseconds, [this] {
         OVERLAPPED start{};
@@ -78,9 +83,14 @@ FileLock::~FileLock()
         ::close(m_descriptor); // closing lets go of the lock
 }
 
+bool FileLock::Opened() const
+{
+    return m_descriptor >= 0;
+}
+
 bool FileLock::Acquire(int milliseconds)
 {
-    if (m_descriptor < 0)
+    if (!Opened())
         return false;
     return RetryUntil(milliseconds, [this] { return ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0; });
 }

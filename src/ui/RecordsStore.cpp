@@ -297,6 +297,11 @@ bool RecordsStore::Update(const std::function<void(QJsonObject &)> &change)
 
 bool RecordsStore::TakeLock(FileLock &lock)
 {
+    if (!lock.Opened()) {
+        Tell(tr("talvo: the records file %1 is left as it is: its lock file %2 cannot be made.")
+                 .arg(m_path, QFile::decodeName(QByteArray::fromStdString(LockPath()))));
+        return false;
+    }
     if (lock.Acquire(LockWaitMs))
         return true;
     Tell(tr("talvo: the records file %1 is held by another game; it is left as it is.").arg(m_path));

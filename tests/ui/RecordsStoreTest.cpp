@@ -6,6 +6,7 @@
 
 #include "support/PrintQString.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,6 +139,24 @@ TEST(RecordsStore, SetsABadFileAsideAndStartsAfresh)
         EXPECT_TRUE(bad.IsIntact(aside));
         EXPECT_TRUE(QFileInfo::exists(aside + QStringLiteral("-2")));
     }
+}
+
+// With no lock to be had (a folder where the lock file goes) a solve is not
+// written, the file stays as it is, and the player hears why, once.
+TEST(RecordsStore, WithoutALockNothingIsWritten)
+{
+    RecordsFolder folder;
+    const QByteArray before = R"({"highest-solved": 2})";
+    folder.Write(before);
+    ASSERT_TRUE(QDir().mkpath(folder.File() + QStringLiteral(".lock")));
+    HeardStore heard(folder.File());
+    EXPECT_FALSE(heard.Store.RecordSolved({3, 10, 5u, {}}));
+    EXPECT_FALSE(heard.Store.SetPreference(QStringLiteral("colour-marks"), true));
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_EQ(heard.Store.Read().HighestSolved, 2);
+    ASSERT_EQ(heard.Heard.size(), 1u);
+    EXPECT_TRUE(heard.Heard.front().contains(QStringLiteral("records.json.lock cannot be made")))
+        << heard.Heard.front().toStdString();
 }
 
 QStringList WriterArguments(const QString &file, int level, int count)

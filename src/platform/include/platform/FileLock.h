@@ -17,8 +17,11 @@ public:
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
+    // False when the lock file could not be opened or made (a folder in its
+    // place, a folder that cannot be written): no lock can be had then.
+    bool Opened() const;
     // Waits at most this long for the lock; false when another process
-    // holds it all that time, or the lock file cannot be opened.
+    // holds it all that time, or the lock file is not open.
     bool Acquire(int milliseconds);
 
 private:
