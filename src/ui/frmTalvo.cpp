@@ -96,13 +96,15 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     StartUp(options);
 }
 
-// The help window and the About box go first, while this window can still
-// tell that it is ending and so does not take the focus back from them.
+// The help window, the About box and the Levels window go first, while this
+// window can still tell that it is ending and so does not take the focus
+// back from them.
 frmTalvo::~frmTalvo()
 {
     m_ended = true;
     delete m_help;
     delete m_about;
+    delete m_levels;
 }
 
 void frmTalvo::Unended(const std::function<void()> &run)
