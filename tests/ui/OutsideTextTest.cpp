@@ -143,7 +143,7 @@ TEST_F(OutsideTextTest, TheDealInfoShowsALoadedNameLiterallyInABoxThatFits)
     const SeenBox seen =
         BoxShownBy([&] { QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier); });
 
-    EXPECT_TRUE(seen.Text.endsWith(name)) << seen.Text.toStdString();
+    EXPECT_TRUE(seen.Text.section(QLatin1Char('\n'), 0, 0).endsWith(name)) << seen.Text.toStdString();
     EXPECT_EQ(seen.Format, Qt::PlainText);
     EXPECT_TRUE(FitsTheScreen(seen));
 }

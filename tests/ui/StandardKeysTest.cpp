@@ -80,14 +80,23 @@ TEST_F(ComfortTest, EnterAndEscapeOnTheSolvedWindowActAsOk)
     }
 }
 
+// Its first line names the deal, its second the moves on the board.
 TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
 {
     StartAt(3, 43821);
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Title, "TALVO");
-    EXPECT_EQ(messages.Shown[0].Text, "Level 3, deal 43821");
+    EXPECT_EQ(messages.Shown[0].Text, "Level 3, deal 43821\nMoves: 0");
     EXPECT_TRUE(window->isActiveWindow());
+    const std::vector<Jump> solution = SolutionOf(3, 43821);
+    ASSERT_GE(solution.size(), 2u);
+    PressJump(solution[0]);
+    PressJump(solution[1]);
+    Key(UndoKey);
+    Key(QKeySequence(Qt::CTRL | Qt::Key_I));
+    ASSERT_EQ(messages.Shown.size(), 2u);
+    EXPECT_EQ(messages.Shown[1].Text, "Level 3, deal 43821\nMoves: 1");
 
     // The restart keeps the deal; the hidden New deals the next one.
     Key(RestartKey);
@@ -95,8 +104,8 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     Q_EMIT window->newx->triggered();
     Settle();
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
-    ASSERT_EQ(messages.Shown.size(), 3u);
-    EXPECT_EQ(messages.Shown[2].Text, "Level 3, deal 43822");
+    ASSERT_EQ(messages.Shown.size(), 4u);
+    EXPECT_EQ(messages.Shown[3].Text, "Level 3, deal 43822\nMoves: 0");
     EXPECT_EQ(window->game().cubea, solver::DealtBoard(3, 43822));
 
     QTemporaryDir dir;
@@ -107,8 +116,8 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     file.close();
     window->LoadGameFile(path);
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
-    ASSERT_EQ(messages.Shown.size(), 4u);
-    EXPECT_EQ(messages.Shown[3].Text, "Level 3, a board loaded from mine.pup");
+    ASSERT_EQ(messages.Shown.size(), 5u);
+    EXPECT_EQ(messages.Shown[4].Text, "Level 3, a board loaded from mine.pup\nMoves: 0");
 }
 
 // With nothing to take back, make again or hint at, the keys change

@@ -9,6 +9,7 @@
 #include "surface/BoardSurface.h"
 #include "ui/BoardCursor.h"
 #include "ui/MarksSetting.h"
+#include "ui/RecordsStore.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -31,6 +32,7 @@ class SaveForm;
 class frmSolved;
 class frmAbout;
 class frmHelp;
+class frmLevels;
 
 class frmTalvo final : public QMainWindow {
     Q_OBJECT
@@ -114,6 +116,9 @@ private:
     void MakePlannedMove(const Jump &jump);
     void ShowDealInfo();
     void ToggleMarks();
+    void ShowLevels();
+    void PlayLevel(int level);
+    void RecordSolved();
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
@@ -142,8 +147,10 @@ private:
     QPointer<SaveForm> m_saveForm;
     QPointer<frmHelp> m_help;
     QPointer<frmAbout> m_about;
+    QPointer<frmLevels> m_levels;
     Hints *m_hints;
-    MarksSetting m_marks;
+    RecordsStore m_records;
+    MarksSetting m_marks; // after the records, which remember it
     QString m_loadedName; // the file the board came from, once one is loaded
 };
 
