@@ -1,6 +1,6 @@
 // The solver's move generator and estimate, held against the game core's own
 // rules on many random reachable boards of every level.
-#include "CoreRules.h"
+#include "support/CoreRules.h"
 
 #include "game/Levels.h"
 #include "Heuristic.h"
