@@ -36,8 +36,9 @@ OptimalSearch::OptimalSearch(ChargedEstimate &estimate, int colourCount, const P
 
 // It needs the estimate exactly only when it equals `wanted` (the child is
 // stored now); above that, only until one child has shown that the parent
-// is due again at the next value (`nextKnown`).
-int OptimalSearch::EstimateChild(const Child &child, int hNode, int wanted, bool nextKnown, bool exactBelow)
+// is due again at the next value (`nextKnown`). Inline, as the shared steps
+// it calls: every child asks it.
+inline int OptimalSearch::EstimateChild(const Child &child, int hNode, int wanted, bool nextKnown, bool exactBelow)
 {
     const int kept = Kept(child);
     // Exact one below wanted too when asked: the support charge can lift

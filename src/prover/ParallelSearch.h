@@ -5,8 +5,9 @@
 // the search on one thread.
 #pragma once
 
-#include "prover/Prove.h"
+#include "prover/ProveOptions.h"
 #include "solver/PackedState.h"
+#include "solver/SolveOptions.h"
 
 namespace talvo::solver {
 

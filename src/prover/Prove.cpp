@@ -31,13 +31,4 @@ SolveResult Prove(int runLength, int colourCount, const PackedState &start, cons
     return result;
 }
 
-void RaiseLowerBound(const ProveOptions &options, int bound)
-{
-    if (!options.LowerBound)
-        return;
-    int known = options.LowerBound->load(std::memory_order_relaxed);
-    while (known < bound && !options.LowerBound->compare_exchange_weak(known, bound, std::memory_order_relaxed))
-        ;
-}
-
 } // namespace talvo::solver

@@ -6,7 +6,7 @@
 // sum: a minimum of consistent estimates stays consistent.
 #include "Heuristic.h"
 
-#include "StepCost.h"
+#include "Position.h"
 #include "SubsetSize.h"
 
 #include <algorithm>

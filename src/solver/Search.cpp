@@ -88,26 +88,6 @@ std::vector<Move> Search::Moves(const std::vector<const Search *> &shards) const
     return moves;
 }
 
-// Consistency: a jump changes the estimate by at most one, so the child's
-// lies in the node's estimate minus and plus one, and a search asks only
-// for the part of that range it needs. The colour's runs are listed only
-// when the joint search needs them, and only as far above its cheapest cost
-// as that search may go.
-int Search::Searched(const Child &child, int kept, int first, int last, int highest)
-{
-    PlanColours(last);
-    first = std::max(first, LeastApart(child.Colour, last - 1));
-    if (first >= last)
-        return child.Sum + last;
-    if (kept <= first) {
-        m_childWitness = m_witness;
-        return child.Sum + first;
-    }
-    return WithMovedPlan(child, last, [&](const ColourPlan *const *plans, const Witness *) {
-        return m_heuristic.Combine(plans, m_colourCount, child.Sum + first, highest, &m_childWitness);
-    });
-}
-
 // The least extra with which the colours other than this one can lie apart,
 // worked out only as far as `upTo`, once per expansion.
 int Search::LeastApart(int colour, int upTo)
@@ -152,28 +132,6 @@ void Search::FindWitness(std::uint32_t node, int hNode, int sum)
     }
     for (int c = 0; c < m_colourCount; ++c)
         m_apartAt[c] = m_witnessTotal - m_witnessExtra[c];
-}
-
-Search::Admitted Search::Admit(const Arrival &arrival)
-{
-    const int g = arrival.Cost;
-    std::uint32_t found = m_store.Find(arrival.State, arrival.Hash);
-    if (found == NoNode) {
-        found = m_store.Add(arrival.State, arrival.Hash, arrival.Parent, arrival.MoveTo, g, arrival.Estimate);
-        m_witnessOf.push_back(arrival.Runs);
-        return {found, true};
-    }
-    if (m_store.Cost(found) > g) {
-        m_store.Relink(found, arrival.Parent, arrival.MoveTo, g);
-        return {found, false};
-    }
-    return {};
-}
-
-void Search::Enqueue(std::uint32_t node, int rank, int g)
-{
-    m_store.SetRank(node, static_cast<std::uint16_t>(rank));
-    m_open.Push(node, rank, g);
 }
 
 int Search::LowestRank()

@@ -5,7 +5,6 @@
 #include "game/Levels.h"
 #include "Heuristic.h"
 #include "Position.h"
-#include "StepCost.h"
 #include "solver/Problem.h"
 
 #include <gtest/gtest.h>

@@ -234,8 +234,9 @@ private:
     std::array<int, 5> m_apartAt{};
 };
 
-// The steps below run for most children of every expansion, in both
-// searches: in the header, so that each search's loop inlines them.
+// The steps below run for most children of every expansion, or for every
+// child kept, in both searches: in the header, so that each search's loop
+// inlines them.
 
 // A jump along a row keeps the colour's rows, one along a column its
 // columns: only the other axis is looked up again.
@@ -295,6 +296,48 @@ int Search::WithMovedPlan(const Child &child, int levels, Ask ask)
     const int answer = ask(m_planOf.data(), ChildRuns());
     m_planOf[child.Colour] = &m_plans[child.Colour];
     return answer;
+}
+
+// Consistency: a jump changes the estimate by at most one, so the child's
+// lies in the node's estimate minus and plus one, and a search asks only
+// for the part of that range it needs. The colour's runs are listed only
+// when the joint search needs them, and only as far above its cheapest cost
+// as that search may go.
+inline int Search::Searched(const Child &child, int kept, int first, int last, int highest)
+{
+    PlanColours(last);
+    first = std::max(first, LeastApart(child.Colour, last - 1));
+    if (first >= last)
+        return child.Sum + last;
+    if (kept <= first) {
+        m_childWitness = m_witness;
+        return child.Sum + first;
+    }
+    return WithMovedPlan(child, last, [&](const ColourPlan *const *plans, const Witness *) {
+        return m_heuristic.Combine(plans, m_colourCount, child.Sum + first, highest, &m_childWitness);
+    });
+}
+
+inline Search::Admitted Search::Admit(const Arrival &arrival)
+{
+    const int g = arrival.Cost;
+    std::uint32_t found = m_store.Find(arrival.State, arrival.Hash);
+    if (found == NoNode) {
+        found = m_store.Add(arrival.State, arrival.Hash, arrival.Parent, arrival.MoveTo, g, arrival.Estimate);
+        m_witnessOf.push_back(arrival.Runs);
+        return {found, true};
+    }
+    if (m_store.Cost(found) > g) {
+        m_store.Relink(found, arrival.Parent, arrival.MoveTo, g);
+        return {found, false};
+    }
+    return {};
+}
+
+inline void Search::Enqueue(std::uint32_t node, int rank, int g)
+{
+    m_store.SetRank(node, static_cast<std::uint16_t>(rank));
+    m_open.Push(node, rank, g);
 }
 
 inline void Search::Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank,
