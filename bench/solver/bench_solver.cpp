@@ -5,6 +5,7 @@
 // are stated; --threads runs several deals at once for quicker comparisons,
 // and --search-threads shares each optimal search among several threads.
 #include "game/Levels.h"
+#include "prover/Prove.h"
 #include "solver/Problem.h"
 #include "solver/Replay.h"
 #include "solver/Solver.h"
@@ -70,15 +71,14 @@ Outcome RunDeal(int level, int seed, const Settings &settings, bool optimal)
 {
     Problem problem{level, DealtBoard(level, static_cast<std::uint32_t>(seed))};
     const SolvedRule rule = SolvedRuleOf(level);
-    Solver solver(rule.RunLength, rule.ColourCount);
-    SolveOptions options;
-    options.Optimal = optimal;
-    options.Weight = settings.Weight;
-    options.TimeLimitSeconds = settings.TimeLimit;
-    options.ExpansionLimit = static_cast<std::uint64_t>(settings.ExpansionLimit);
-    options.MemoryLimitBytes = settings.MemoryLimitMegabytes << 20;
-    options.Threads = optimal ? settings.SearchThreads : 1;
-    const SolveResult result = solver.Solve(PackBoard(problem.Cubes), options);
+    SearchLimits limits;
+    limits.TimeLimitSeconds = settings.TimeLimit;
+    limits.ExpansionLimit = static_cast<std::uint64_t>(settings.ExpansionLimit);
+    limits.MemoryLimitBytes = settings.MemoryLimitMegabytes << 20;
+    const PackedState start = PackBoard(problem.Cubes);
+    const SolveResult result =
+        optimal ? Prove(rule.RunLength, rule.ColourCount, start, ProveOptions{limits, settings.SearchThreads})
+                : Solver(rule.RunLength, rule.ColourCount).Solve(start, SolveOptions{limits, settings.Weight});
     Outcome outcome;
     outcome.Solved = result.Status == SolveStatus::Solved;
     outcome.Proven = result.Proven;

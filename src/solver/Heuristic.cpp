@@ -6,7 +6,7 @@
 // sum: a minimum of consistent estimates stays consistent.
 #include "Heuristic.h"
 
-#include "StepCost.h"
+#include "Position.h"
 #include "SubsetSize.h"
 
 #include <algorithm>
@@ -35,7 +35,6 @@ constexpr Binomials Binomial{};
 Heuristic::Heuristic(int runLength)
     : m_runLength(runLength)
     , m_joint(runLength)
-    , m_support(runLength)
 {
     for (int k = 0; k < runLength; ++k)
         for (int v = 0; v < RegionCols; ++v)
@@ -115,40 +114,10 @@ bool Heuristic::FitApart(const ColourPlan *const *plans, int colours, int budget
     return m_joint.FitApart(plans, colours, budget);
 }
 
-int Heuristic::ChargeOf(const ColourPlan *const *plans, int colours, int extra, const CubeLayout &cubes,
-                        const Witness *found)
-{
-    if (extra >= JointCap)
-        return 0; // the estimate is capped there, and the cap stays
-    const SupportCharge::Keys keys = m_support.KeysOf(cubes, colours);
-    if (found != nullptr && !m_support.Charges(cubes, keys, *found, colours))
-        return 0;
-    struct Uncharged final : RunFilter {
-        Uncharged(SupportCharge &support, const CubeLayout &cubes, const SupportCharge::Keys &keys, int colours)
-            : Support(support)
-            , Cubes(cubes)
-            , CubeKeys(keys)
-            , Colours(colours)
-        {
-        }
-        bool Accepts(const Witness &runs) const override { return !Support.Charges(Cubes, CubeKeys, runs, Colours); }
-        SupportCharge &Support;
-        const CubeLayout &Cubes;
-        const SupportCharge::Keys &CubeKeys;
-        int Colours;
-    };
-    return m_joint.AnyAccepted(plans, colours, extra, Uncharged(m_support, cubes, keys, colours), found) ? 0 : 1;
-}
-
 std::size_t Heuristic::BytesUsed() const
 {
     return (m_rows.Table.capacity() + m_cols.Table.capacity()) * sizeof(AxisSummary) +
-           m_assignmentCosts.capacity() + m_support.BytesUsed();
-}
-
-std::size_t Heuristic::ReserveBytes(int colours) const
-{
-    return BytesUsed() - m_support.BytesUsed() + SupportCharge::MostBytes(colours);
+           m_assignmentCosts.capacity();
 }
 
 Heuristic::Coordinates Heuristic::Sorted(const int *values) const

@@ -5,24 +5,23 @@
 #include "solver/Solver.h"
 
 #include "Heuristic.h"
-#include "ParallelSearch.h"
-#include "Search.h"
+#include "TakeTurns.h"
+#include "WeightedSearch.h"
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace talvo::solver {
 
 namespace {
 
-constexpr int CheckInterval = 256;
 constexpr int PortfolioWeights[] = {2, 3, 8};
 
 } // namespace
 
 Solver::Solver(int runLength, int colourCount)
     : m_heuristic(std::make_unique<Heuristic>(runLength))
-    , m_runLength(runLength)
     , m_colourCount(colourCount)
 {
 }
@@ -31,73 +30,15 @@ Solver::~Solver() = default;
 
 SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point began = Clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
-    if (options.Optimal && options.Threads > 1)
-        return SolveInParallel(m_runLength, m_colourCount, start, options);
-
-    std::vector<std::unique_ptr<Search>> searches;
-    if (options.Optimal || options.Weight > 0) {
-        searches.push_back(
-            std::make_unique<Search>(*m_heuristic, m_colourCount, start, options.Optimal, options.Weight));
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<WeightedSearch>> searches;
+    if (options.Weight > 0) {
+        searches.push_back(std::make_unique<WeightedSearch>(*m_heuristic, m_colourCount, start, options.Weight));
     } else {
         for (const int weight : PortfolioWeights)
-            searches.push_back(std::make_unique<Search>(*m_heuristic, m_colourCount, start, false, weight));
+            searches.push_back(std::make_unique<WeightedSearch>(*m_heuristic, m_colourCount, start, weight));
     }
-
-    SolveResult result;
-    const auto total = [&](auto measure) {
-        std::size_t sum = 0;
-        for (const auto &search : searches)
-            sum += measure(*search);
-        return sum;
-    };
-    std::vector<bool> exhausted(searches.size(), false);
-    std::size_t left = searches.size();
-    for (std::uint64_t step = 0; left > 0; ++step) {
-        if (step % CheckInterval == 0) {
-            const std::size_t bytes =
-                total([](const Search &s) { return s.BytesUsed(); }) + m_heuristic->BytesUsed();
-            if (const std::optional<SolveStatus> limit = ReachedLimit(options, bytes, elapsed())) {
-                result.Status = *limit;
-                break;
-            }
-            if (options.ExpansionLimit > 0 &&
-                total([](const Search &s) { return s.Expanded(); }) >= options.ExpansionLimit) {
-                result.Status = SolveStatus::TimeLimit;
-                break;
-            }
-            if (options.Optimal)
-                RaiseLowerBound(options, searches.front()->LowestRank());
-        }
-        const std::size_t i = step % searches.size();
-        if (exhausted[i])
-            continue;
-        const Search::Step outcome = searches[i]->Expand();
-        if (outcome == Search::Step::Solved) {
-            result.Status = SolveStatus::Solved;
-            result.Moves = searches[i]->Moves();
-            result.Proven = options.Optimal;
-            if (options.Optimal)
-                RaiseLowerBound(options, static_cast<int>(result.Moves.size()));
-            break;
-        }
-        if (outcome == Search::Step::Exhausted || outcome == Search::Step::CutOff) {
-            exhausted[i] = true;
-            --left;
-            // One search that ran out without a cut-off proves there is none.
-            if (outcome == Search::Step::Exhausted) {
-                result.Status = SolveStatus::NoSolution;
-                break;
-            }
-            result.Status = SolveStatus::DepthLimit;
-        }
-    }
-    result.Expanded = total([](const Search &s) { return s.Expanded(); });
-    result.Stored = total([](const Search &s) { return s.Stored(); });
-    result.Seconds = elapsed();
-    return result;
+    return TakeTurns(searches, options, began, [&] { return m_heuristic->BytesUsed(); }, [] {});
 }
 
 } // namespace talvo::solver

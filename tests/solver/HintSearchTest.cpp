@@ -63,7 +63,6 @@ TEST(HintSearch, ACancelledSearchStopsAtItsNextCheck)
 {
     std::atomic<bool> cancel{true};
     SolveOptions options;
-    options.Optimal = true;
     options.Cancel = &cancel;
     Solver solver(5, 5);
     const SolveResult result = solver.Solve(PackBoard(DealtBoard(16, 0)), options);

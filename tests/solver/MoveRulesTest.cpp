@@ -1,11 +1,10 @@
 // The solver's move generator and estimate, held against the game core's own
 // rules on many random reachable boards of every level.
-#include "CoreRules.h"
+#include "support/CoreRules.h"
 
 #include "game/Levels.h"
 #include "Heuristic.h"
 #include "Position.h"
-#include "StepCost.h"
 #include "solver/Problem.h"
 
 #include <gtest/gtest.h>

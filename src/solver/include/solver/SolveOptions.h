@@ -1,5 +1,5 @@
-// What a search is asked (mode, limits, a cancel flag) and what it answers,
-// shared by the solver's searches on one thread and on several.
+// What a search is asked (limits, a cancel flag, the fast mode's weight)
+// and what it answers, shared by the fast solver and the prover.
 #pragma once
 
 #include "solver/Move.h"
@@ -12,11 +12,8 @@
 
 namespace talvo::solver {
 
-struct SolveOptions {
-    bool Optimal = false;
-    // Fast mode ranks a node by cost + Weight x estimate; 0 runs the
-    // solver's own mix of weights side by side.
-    int Weight = 0;
+// The limits every search runs within.
+struct SearchLimits {
     double TimeLimitSeconds = 0; // 0: no limit
     // A limit of work that every machine reaches at the same point: a search
     // on one thread gives up, as at the time limit, once it has expanded this
@@ -26,23 +23,19 @@ struct SolveOptions {
     // When set, another thread may ask the search to stop by making it
     // true; it is read as often as the clock.
     const std::atomic<bool> *Cancel = nullptr;
-    // Optimal mode: how many threads share the search.
-    int Threads = 1;
-    // Optimal mode: when set, the search keeps here the least length a
-    // solution can still have (the lowest priority it holds open), raised
-    // as it goes, and the length it proves when it ends solved; another
-    // thread may read it at any time.
-    std::atomic<int> *LowerBound = nullptr;
+};
+
+struct SolveOptions : SearchLimits {
+    // Ranks a node by cost + Weight x estimate; 0 runs the solver's own mix
+    // of weights side by side.
+    int Weight = 0;
 };
 
 enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit, Cancelled };
 
 // The limit a search that holds this many bytes after this many seconds
 // has reached, memory first, then time, then a cancel; none if it may go on.
-std::optional<SolveStatus> ReachedLimit(const SolveOptions &options, std::size_t bytes, double seconds);
-
-// Raises options.LowerBound, when there is one, to `bound`; never lowers it.
-void RaiseLowerBound(const SolveOptions &options, int bound);
+std::optional<SolveStatus> ReachedLimit(const SearchLimits &limits, std::size_t bytes, double seconds);
 
 struct SolveResult {
     SolveStatus Status = SolveStatus::NoSolution;

@@ -1,5 +1,6 @@
-// The solver: A* that proves the shortest solution, or weighted A* that
-// finds a short one fast, over packed states of one level, within limits.
+// The fast solver: weighted A* that finds a short solution fast, over
+// packed states of one level, within limits. The prover (prover/Prove.h)
+// finds a shortest one.
 #pragma once
 
 #include "solver/PackedState.h"
@@ -27,7 +28,6 @@ private:
     // Its tables fill as the searches meet new cube layouts and serve every
     // later Solve.
     std::unique_ptr<Heuristic> m_heuristic;
-    int m_runLength;
     int m_colourCount;
 };
 

@@ -6,7 +6,6 @@
 
 #include "JointSearch.h"
 #include "solver/Region.h"
-#include "SupportCharge.h"
 
 #include <algorithm>
 #include <array>
@@ -83,12 +82,12 @@ public:
     // without the single group, so a set that fails here fails there too.
     bool FitApart(const ColourPlan *const *plans, int colours, int budget) const;
 
-    // The support charge (see SupportCharge.h) of an estimate whose joint
-    // extra is `extra`: one when every choice of runs that Combine accepts
-    // at that extra carries it, tried first on `found` (one such choice)
-    // when there is one; none at the cap, which stays.
-    int ChargeOf(const ColourPlan *const *plans, int colours, int extra, const CubeLayout &cubes,
-                 const Witness *found);
+    // See JointSearch::AnyAccepted.
+    bool AnyAccepted(const ColourPlan *const *plans, int colours, int budget, const RunFilter &filter,
+                     const Witness *refused) const
+    {
+        return m_joint.AnyAccepted(plans, colours, budget, filter, refused);
+    }
 
     // How much more than the colour's cheapest it costs to bring the colour's
     // cubes, summarised by these rows and columns, into this run; more than
@@ -96,11 +95,8 @@ public:
     int RunExtra(const AxisSummary &rows, const AxisSummary &cols, int run) const;
     static constexpr int Unlisted = 100;
 
-    // The bytes its tables hold now; and what they can come to in a search
-    // of this many colours, the part of a search's memory that does not
-    // grow with its states.
+    // The bytes its tables hold, all sized at the start.
     std::size_t BytesUsed() const;
-    std::size_t ReserveBytes(int colours) const;
 
 private:
     // Filled as the search meets each multiset of coordinates.
@@ -126,7 +122,6 @@ private:
     // Cheapest assignment costs, plus one (0: not yet known).
     std::vector<std::uint8_t> m_assignmentCosts;
     JointSearch m_joint;
-    SupportCharge m_support;
 };
 
 // In the header: the search asks it of most children.

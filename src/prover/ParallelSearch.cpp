@@ -6,8 +6,8 @@
 // on its own condition variable until mail or a new bound wakes it.
 #include "ParallelSearch.h"
 
-#include "Heuristic.h"
-#include "Search.h"
+#include "ChargedEstimate.h"
+#include "OptimalSearch.h"
 
 #include <algorithm>
 #include <atomic>
@@ -33,12 +33,12 @@ constexpr int DeliveryInterval = 32;
 // What one thread's search holds before it stores its first children.
 std::size_t ReserveOfOne(int runLength, int colourCount, const PackedState &start)
 {
-    Heuristic estimate(runLength);
-    const Search search(estimate, colourCount, start, true, 1);
+    ChargedEstimate estimate(runLength);
+    const OptimalSearch search(estimate, colourCount, start);
     return estimate.ReserveBytes(colourCount) + search.BytesUsed();
 }
 
-int ThreadsWithin(const SolveOptions &options, std::size_t reserve)
+int ThreadsWithin(const ProveOptions &options, std::size_t reserve)
 {
     const std::size_t fit = options.MemoryLimitBytes / 2 / std::max<std::size_t>(reserve, 1);
     return static_cast<int>(std::clamp<std::size_t>(fit, 1, static_cast<std::size_t>(options.Threads)));
@@ -46,7 +46,7 @@ int ThreadsWithin(const SolveOptions &options, std::size_t reserve)
 
 class Team {
 public:
-    Team(int runLength, int colourCount, const PackedState &start, const SolveOptions &options);
+    Team(int runLength, int colourCount, const PackedState &start, const ProveOptions &options);
     SolveResult Run();
 
 private:
@@ -54,12 +54,12 @@ private:
         Worker(int runLength, int colourCount, const PackedState &start, Shard shard)
             : Index(shard.Index)
             , Estimate(runLength)
-            , Nodes(Estimate, colourCount, start, true, 1, shard)
+            , Nodes(Estimate, colourCount, start, shard)
         {
         }
         int Index;
-        Heuristic Estimate;
-        Search Nodes;
+        ChargedEstimate Estimate;
+        OptimalSearch Nodes;
         std::atomic<std::size_t> Bytes{0};
         std::atomic<bool> HasMail{false};
         // Guarded by the team's mutex.
@@ -78,7 +78,7 @@ private:
     bool LimitReached();
     void Stop(SolveStatus status, int solvedBy = -1);
 
-    const SolveOptions &m_options;
+    const ProveOptions &m_options;
     Clock::time_point m_began;
     std::vector<std::unique_ptr<Worker>> m_workers;
     std::atomic<bool> m_stop{false};
@@ -92,7 +92,7 @@ private:
     int m_solvedBy = -1;
 };
 
-Team::Team(int runLength, int colourCount, const PackedState &start, const SolveOptions &options)
+Team::Team(int runLength, int colourCount, const PackedState &start, const ProveOptions &options)
     : m_options(options)
     , m_began(Clock::now())
 {
@@ -269,7 +269,7 @@ void Team::Stop(SolveStatus status, int solvedBy)
 
 } // namespace
 
-SolveResult SolveInParallel(int runLength, int colourCount, const PackedState &start, const SolveOptions &options)
+SolveResult ProveInParallel(int runLength, int colourCount, const PackedState &start, const ProveOptions &options)
 {
     return Team(runLength, colourCount, start, options).Run();
 }

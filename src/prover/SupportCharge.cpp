@@ -8,7 +8,7 @@
 // charge cheap and lets it hold only where it must.
 #include "SupportCharge.h"
 
-#include "StepCost.h"
+#include "Position.h"
 
 #include <algorithm>
 #include <bit>

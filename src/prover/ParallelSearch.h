@@ -5,12 +5,13 @@
 // the search on one thread.
 #pragma once
 
+#include "prover/ProveOptions.h"
 #include "solver/PackedState.h"
 #include "solver/SolveOptions.h"
 
 namespace talvo::solver {
 
-// Searches with options.Threads threads; the other options as Solver::Solve.
-SolveResult SolveInParallel(int runLength, int colourCount, const PackedState &start, const SolveOptions &options);
+// Searches with options.Threads threads; the other options as Prove.
+SolveResult ProveInParallel(int runLength, int colourCount, const PackedState &start, const ProveOptions &options);
 
 } // namespace talvo::solver

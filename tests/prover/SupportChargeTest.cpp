@@ -2,9 +2,10 @@
 // reference that walks every cheapest way of every cube one move at a time,
 // and the lifted estimate's consistency, and its admissibility on a whole
 // reachable set of a small level.
-#include "CoreRules.h"
+#include "support/CoreRules.h"
 
 #include "game/Levels.h"
+#include "ChargedEstimate.h"
 #include "Heuristic.h"
 #include "Position.h"
 #include "solver/Problem.h"
@@ -50,9 +51,10 @@ struct Estimates {
     Witness Found{};
 };
 
-Estimates EstimatesOf(Heuristic &heuristic, const PackedState &state, int colours, bool found = true,
+Estimates EstimatesOf(ChargedEstimate &estimate, const PackedState &state, int colours, bool found = true,
                       bool listed = false)
 {
+    Heuristic &heuristic = estimate.Plain();
     const Position pos(state);
     std::array<ColourPlan, 5> plans = PlansOf(heuristic, pos, colours);
     std::array<const ColourPlan *, 5> planOf{};
@@ -71,8 +73,8 @@ Estimates EstimatesOf(Heuristic &heuristic, const PackedState &state, int colour
                                  e.Plain - e.Sum);
         }
     }
-    e.Charged = e.Plain + heuristic.ChargeOf(planOf.data(), colours, e.Plain - e.Sum, cubes,
-                                             found ? &e.Found : nullptr);
+    e.Charged = e.Plain + estimate.ChargeOf(planOf.data(), colours, e.Plain - e.Sum, cubes,
+                                            found ? &e.Found : nullptr);
     return e;
 }
 
@@ -429,7 +431,7 @@ TEST(SupportChargeTest, EqualsASlowReferenceOnReachableBoards)
     int uncharged = 0;
     for (const int level : {8, 12, 15, 16}) {
         const SolvedRule rule = SolvedRuleOf(level);
-        Heuristic heuristic(rule.RunLength);
+        ChargedEstimate estimate(rule.RunLength);
         SupportCharge support(rule.RunLength);
         std::mt19937 random(static_cast<unsigned>(level));
         for (const std::uint32_t seed : {1U, 4U}) {
@@ -437,7 +439,7 @@ TEST(SupportChargeTest, EqualsASlowReferenceOnReachableBoards)
                 const PackedState state = PackBoard(board);
                 Reference reference(board, rule);
                 std::vector<Witness> sets;
-                const Estimates e = EstimatesOf(heuristic, state, rule.ColourCount);
+                const Estimates e = EstimatesOf(estimate, state, rule.ColourCount);
                 if (e.Plain - e.Sum < JointCap)
                     sets.push_back(e.Found);
                 for (int trial = 0; trial < 4; ++trial) {
@@ -584,7 +586,7 @@ TEST(SupportChargeTest, ChargedEstimateEqualsASlowReference)
     int boards = 0;
     for (const int level : {2, 4, 8, 11, 12, 15, 16}) {
         const SolvedRule rule = SolvedRuleOf(level);
-        Heuristic heuristic(rule.RunLength);
+        ChargedEstimate estimate(rule.RunLength);
         for (const std::uint32_t seed : {3U, 9U}) {
             std::mt19937 random(static_cast<unsigned>(level) * 16 + seed);
             for (const Board &board : RandomWalk(DealtBoard(level, seed), level, 10, random)) {
@@ -593,11 +595,11 @@ TEST(SupportChargeTest, ChargedEstimateEqualsASlowReference)
                 const PackedState state = PackBoard(board);
                 Reference reference(board, rule);
                 const auto [plain, charged] = reference.Values();
-                const Estimates e = EstimatesOf(heuristic, state, rule.ColourCount);
+                const Estimates e = EstimatesOf(estimate, state, rule.ColourCount);
                 EXPECT_EQ(e.Plain, plain);
                 EXPECT_EQ(e.Charged, charged);
-                EXPECT_EQ(EstimatesOf(heuristic, state, rule.ColourCount, false).Charged, charged);
-                EXPECT_EQ(EstimatesOf(heuristic, state, rule.ColourCount, false, true).Charged, charged);
+                EXPECT_EQ(EstimatesOf(estimate, state, rule.ColourCount, false).Charged, charged);
+                EXPECT_EQ(EstimatesOf(estimate, state, rule.ColourCount, false, true).Charged, charged);
                 lifted += charged > plain ? 1 : 0;
                 atCap += plain == reference.Sum() + JointCap ? 1 : 0;
             }
@@ -626,13 +628,13 @@ TEST(SupportChargeTest, ChargedEstimateIsConsistent)
     int lifted = 0;
     for (const int level : {12, 15, 16}) {
         const SolvedRule rule = SolvedRuleOf(level);
-        Heuristic heuristic(rule.RunLength);
+        ChargedEstimate estimate(rule.RunLength);
         std::mt19937 random(static_cast<unsigned>(level) + 200);
         for (const Board &from : {DealtBoard(level, 3), SolvedBoard(rule)}) {
             for (const Board &board : RandomWalk(from, level, 12, random)) {
                 const PackedState state = PackBoard(board);
                 const Position pos(state);
-                const Estimates e = EstimatesOf(heuristic, state, rule.ColourCount);
+                const Estimates e = EstimatesOf(estimate, state, rule.ColourCount);
                 const int h = e.Charged;
                 lifted += h > e.Plain ? 1 : 0;
                 EXPECT_EQ(h == 0, CoreSolved(board, level)) << "level " << level;
@@ -640,7 +642,7 @@ TEST(SupportChargeTest, ChargedEstimateIsConsistent)
                 const int count = pos.LegalMoves(moves);
                 for (int m = 0; m < count; ++m) {
                     const PackedState after = pos.Apply(pos.CubeAt(moves[m].From), moves[m].To);
-                    const int next = EstimatesOf(heuristic, after, rule.ColourCount).Charged;
+                    const int next = EstimatesOf(estimate, after, rule.ColourCount).Charged;
                     EXPECT_LE(std::abs(next - h), 1) << "level " << level << ", jump " << int{moves[m].From} << " -> "
                                                       << int{moves[m].To};
                     EXPECT_EQ(next == 0, CoreSolved(UnpackBoard(after), level));
@@ -734,23 +736,23 @@ TEST(SupportChargeTest, ChargedEstimateIsAdmissibleOnAWholeReachableSet)
 {
     const int level = 5;
     const SolvedRule rule = SolvedRuleOf(level);
-    Heuristic heuristic(rule.RunLength);
+    ChargedEstimate estimate(rule.RunLength);
     const Reachable reachable = DistancesToSolved(rule, DealtBoard(level, 1));
-    std::vector<int> estimate;
+    std::vector<int> charged;
     int lifted = 0;
     for (std::size_t s = 0; s < reachable.States.size(); ++s) {
         const int d = reachable.Distance[s];
         ASSERT_GE(d, 0) << "a reachable board with no way to a solved one";
-        const Estimates e = EstimatesOf(heuristic, reachable.States[s], rule.ColourCount);
+        const Estimates e = EstimatesOf(estimate, reachable.States[s], rule.ColourCount);
         EXPECT_LE(e.Charged, d) << "board " << s << ", plain estimate " << e.Plain;
         EXPECT_EQ(e.Charged == 0, d == 0) << "board " << s;
-        estimate.push_back(e.Charged);
+        charged.push_back(e.Charged);
         lifted += e.Charged > e.Plain ? 1 : 0;
     }
     EXPECT_GT(lifted, 0);
     for (std::size_t s = 0; s < reachable.States.size(); ++s)
         for (std::size_t j = reachable.First[s]; j < reachable.First[s + 1]; ++j)
-            EXPECT_LE(std::abs(estimate[s] - estimate[static_cast<std::size_t>(reachable.Next[j])]), 1)
+            EXPECT_LE(std::abs(charged[s] - charged[static_cast<std::size_t>(reachable.Next[j])]), 1)
                 << "boards " << s << " and " << reachable.Next[j];
 }
 

@@ -1,5 +1,6 @@
 // talvo-solve: solves one deal of a level from a seed or a board file.
 #include "game/Levels.h"
+#include "prover/Prove.h"
 #include "solver/BoardInput.h"
 #include "solver/CommandLine.h"
 #include "solver/Problem.h"
@@ -27,6 +28,17 @@ int Fail(const std::string &message, int status)
     return status;
 }
 
+SolveResult Search(const SolveRequest &request, const PackedState &start)
+{
+    SearchLimits limits;
+    limits.TimeLimitSeconds = request.TimeLimitSeconds;
+    limits.MemoryLimitBytes = request.MemoryLimitMegabytes << 20;
+    const talvo::SolvedRule rule = talvo::SolvedRuleOf(request.Level);
+    if (request.Optimal)
+        return Prove(rule.RunLength, rule.ColourCount, start, ProveOptions{limits, request.Threads});
+    return Solver(rule.RunLength, rule.ColourCount).Solve(start, SolveOptions{limits, request.Weight});
+}
+
 int Run(const SolveRequest &request)
 {
     Problem problem{request.Level, {}};
@@ -43,19 +55,10 @@ int Run(const SolveRequest &request)
     if (const auto error = ProblemError(problem))
         return Fail(English(*error), ExitBadInput);
 
-    const talvo::SolvedRule rule = talvo::SolvedRuleOf(request.Level);
-    Solver solver(rule.RunLength, rule.ColourCount);
-    SolveOptions options;
-    options.Optimal = request.Optimal;
-    if (request.Weight > 0)
-        options.Weight = request.Weight;
-    options.TimeLimitSeconds = request.TimeLimitSeconds;
-    options.MemoryLimitBytes = request.MemoryLimitMegabytes << 20;
-    options.Threads = request.Threads;
     // The search never counts its start as solved (a game tests the rule
     // only after a move), but a board that meets it needs no move.
     const SolveResult result = AlreadySolved(problem) ? SolveResult{SolveStatus::Solved, {}, true}
-                                                      : solver.Solve(PackBoard(problem.Cubes), options);
+                                                      : Search(request, PackBoard(problem.Cubes));
 
     if (result.Status == SolveStatus::Solved) {
         if (const auto error = ReplayError(request.Level, problem.Cubes, result.Moves))

@@ -15,6 +15,14 @@ inline constexpr int MaxMoves = 4 * MaxCubes;
 // How many colour digits a position decodes at once.
 inline constexpr int ColourQuad = 4;
 
+// The least number of moves that shift one coordinate of a cube by d: every
+// jump covers two or more cells, so a net step of one takes two jumps. The
+// estimate and the support charge both count with it.
+constexpr int StepCost(int d)
+{
+    return d == 0 ? 0 : (d == 1 || d == -1) ? 2 : 1;
+}
+
 class Position {
 public:
     explicit Position(const PackedState &state);
