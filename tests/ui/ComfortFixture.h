@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "game/BoardFile.h"
 #include "game/Game.h"
 #include "game/Jump.h"
 #include "game/StartOptions.h"
@@ -11,7 +12,9 @@
 #include "solver/Problem.h"
 #include "ui/Hints.h"
 
+#include <QFile>
 #include <QKeySequence>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -51,6 +54,20 @@ protected:
     static std::vector<Jump> SolutionOf(int level, std::uint32_t seed)
     {
         return solver::FindHintPlan(level, solver::DealtBoard(level, seed), nullptr, 0).Moves;
+    }
+
+    // Loads this board through a board file, as Load does; the board must
+    // load.
+    void LoadThroughFile(const Board &board)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.pup"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(BoardFileText(board)));
+        file.close();
+        window->LoadGameFile(path);
+        ASSERT_EQ(window->game().cubea, board);
     }
 
     // Waits, processing events, until the window shows a hint.

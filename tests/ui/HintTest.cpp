@@ -4,8 +4,6 @@
 // board its level cannot have is answered with the reason.
 #include "ComfortFixture.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <random>
@@ -197,16 +195,9 @@ TEST_F(Hint, NoPlanForABoardTheLevelCannotHaveSaysWhy)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
         StartAt(2, 5);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("odd.pup"));
         Board board = window->game().cubea;
         c.Change(board);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(BoardFileText(board)));
-        file.close();
-        window->LoadGameFile(path);
-        ASSERT_EQ(window->game().cubea, board);
+        ASSERT_NO_FATAL_FAILURE(LoadThroughFile(board));
         const QImage before = Picture();
 
         Key(HintKey);

@@ -3,11 +3,8 @@
 // once the cursor is hidden the screen shows the painters' picture exactly.
 #include "ComfortFixture.h"
 
-#include "game/BoardFile.h"
 #include "game/Jump.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -237,16 +234,9 @@ TEST_F(KeyboardPlay, ShiftHMakesTheHintedMoveAndUndoTakesItBack)
 TEST_F(KeyboardPlay, ShiftHMovesNothingWhenThereIsNoHint)
 {
     StartAt(2, 5);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("extra.pup"));
     Board board = window->game().cubea;
     board[15][20] = Red;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(BoardFileText(board)));
-    file.close();
-    window->LoadGameFile(path);
-    ASSERT_EQ(window->game().cubea, board);
+    ASSERT_NO_FATAL_FAILURE(LoadThroughFile(board));
 
     Key(MakeHintKey);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.Shown.empty(); }, 10000));
