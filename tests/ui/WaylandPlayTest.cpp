@@ -38,18 +38,30 @@ bool WaitFor(const std::function<bool()> &done)
     return QTest::qWaitFor(done, 5000);
 }
 
-TEST_F(MainWindowTest, OnWaylandOkInTheSolvedWindowStartsLevelTwo)
-{
-    ASSERT_EQ(QGuiApplication::platformName(), "wayland")
-        << "run this test with QT_QPA_PLATFORM=wayland under a compositor";
-    for (const bool focusComesBack : {true, false}) {
-        SCOPED_TRACE(focusComesBack ? "the focus comes back" : "the focus stays away");
-        window = std::make_unique<frmTalvo>(platform, messages);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ActivationBlocker blocker;
-        if (!focusComesBack)
-            window->installEventFilter(&blocker);
+// A fresh main window under the compositor, once with its activations let
+// through and once with them held back, for each of which `play` runs.
+class WaylandTest : public MainWindowTest {
+protected:
+    void WithAndWithoutFocus(const std::function<void(bool focusComesBack)> &play)
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "wayland")
+            << "run this test with QT_QPA_PLATFORM=wayland under a compositor";
+        for (const bool focusComesBack : {true, false}) {
+            SCOPED_TRACE(focusComesBack ? "the focus comes back" : "the focus stays away");
+            window = std::make_unique<frmTalvo>(platform, messages);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            ActivationBlocker blocker;
+            if (!focusComesBack)
+                window->installEventFilter(&blocker);
+            play(focusComesBack);
+            window->removeEventFilter(&blocker);
+        }
+    }
+};
 
+TEST_F(WaylandTest, OnWaylandOkInTheSolvedWindowStartsLevelTwo)
+{
+    WithAndWithoutFocus([this](bool focusComesBack) {
         SolveLevelOne();
         frmSolved &solved = window->Solved();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&solved));
@@ -71,25 +83,15 @@ TEST_F(MainWindowTest, OnWaylandOkInTheSolvedWindowStartsLevelTwo)
             QTest::qWait(200);
             EXPECT_EQ(window->game().LevelNo, 2);
         }
-        window->removeEventFilter(&blocker);
-    }
+    });
 }
 
 // The Levels window on Wayland: opened by Ctrl+L over the game, level 5
 // chosen with its keys starts, and the keys go back to the game, whether or
 // not the compositor gives the focus back.
-TEST_F(MainWindowTest, OnWaylandALevelChosenInTheLevelsWindowStarts)
+TEST_F(WaylandTest, OnWaylandALevelChosenInTheLevelsWindowStarts)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), "wayland")
-        << "run this test with QT_QPA_PLATFORM=wayland under a compositor";
-    for (const bool focusComesBack : {true, false}) {
-        SCOPED_TRACE(focusComesBack ? "the focus comes back" : "the focus stays away");
-        window = std::make_unique<frmTalvo>(platform, messages);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ActivationBlocker blocker;
-        if (!focusComesBack)
-            window->installEventFilter(&blocker);
-
+    WithAndWithoutFocus([this](bool) {
         for (QAction *action : window->actions())
             if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_L)))
                 action->trigger();
@@ -105,8 +107,7 @@ TEST_F(MainWindowTest, OnWaylandALevelChosenInTheLevelsWindowStarts)
         EXPECT_TRUE(WaitFor([&] { return !window->findChild<frmLevels *>(); }));
         EXPECT_TRUE(SameShape(window->game().cubea, LayoutBoard(5)));
         EXPECT_TRUE(ShowsBoard(Picture(), window->game().cubea));
-        window->removeEventFilter(&blocker);
-    }
+    });
 }
 
 } // namespace
