@@ -75,6 +75,7 @@ private:
     std::size_t m_inFlight = 0; // children delivered and not yet stored
     SolveStatus m_status = SolveStatus::NoSolution;
     int m_solvedBy = -1;
+    int m_boundTold = Search::NoRank;
 };
 
 Team::Team(int runLength, int colourCount, const PackedState &start, const SolveOptions &options)
@@ -86,6 +87,8 @@ Team::Team(int runLength, int colourCount, const PackedState &start, const Solve
     for (const auto &worker : m_workers)
         if (const int rank = worker->Nodes.LowestRank(); rank != Search::NoRank)
             m_bound = rank;
+    if (options.LowerBound)
+        TellRise(options.LowerBound, m_boundTold, m_bound);
 }
 
 SolveResult Team::Run()
@@ -214,6 +217,9 @@ void Team::RaiseBound()
         m_bound = lowest;
         m_idle = 0;
         ++m_round;
+        // Every node below the new bound has been expanded.
+        if (m_options.LowerBound)
+            TellRise(m_options.LowerBound, m_boundTold, m_bound);
     }
     for (const auto &worker : m_workers)
         worker->Wake.notify_one();

@@ -19,6 +19,14 @@ constexpr int PortfolioWeights[] = {2, 3, 8};
 
 } // namespace
 
+void TellRise(const std::function<void(int)> &tell, int &told, int lowest)
+{
+    if (lowest > told) {
+        told = lowest;
+        tell(lowest);
+    }
+}
+
 std::optional<SolveStatus> ReachedLimit(const SolveOptions &options, std::size_t bytes, double seconds)
 {
     if (bytes > options.MemoryLimitBytes)
@@ -63,8 +71,11 @@ SolveResult Solver::Solve(const PackedState &start, const SolveOptions &options)
     };
     std::vector<bool> exhausted(searches.size(), false);
     std::size_t left = searches.size();
+    int bound = Search::NoRank;
     for (std::uint64_t step = 0; left > 0; ++step) {
         if (step % CheckInterval == 0) {
+            if (options.Optimal && options.LowerBound)
+                TellRise(options.LowerBound, bound, searches[0]->LowestRank());
             const std::size_t bytes = total([](const Search &s) { return s.BytesUsed(); });
             if (const std::optional<SolveStatus> limit = ReachedLimit(options, bytes, elapsed())) {
                 result.Status = *limit;

@@ -18,4 +18,14 @@ bool QtMessageBoxes::AskYesNo(QWidget *parent, const QString &title, const QStri
     return box.exec() == QMessageBox::Yes;
 }
 
+QMessageBox *QtMessageBoxes::Open(QWidget *parent, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
 } // namespace talvo

@@ -8,11 +8,13 @@
 #include "ui/AppIcon.h"
 #include "ui/BoardFileIo.h"
 #include "ui/BoardView.h"
+#include "ui/DealInfo.h"
 #include "ui/HintBlink.h"
 #include "ui/HintRunner.h"
 #include "ui/LoadForm.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
+#include "ui/ParSearch.h"
 #include "ui/Request.h"
 #include "ui/SaveForm.h"
 #include "ui/Twips.h"
@@ -63,6 +65,10 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_solved(new frmSolved(platform, this))
     , m_hints(new HintRunner(this))
     , m_blink(new HintBlink(m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
+    , m_par(new ParSearch(this))
+    , m_dealInfo(new DealInfoBox(
+          messages,
+          [this] { return DealFacts{m_game.LevelNo, m_game.DealNo, m_loadedName, m_par->Known()}; }, this))
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -74,6 +80,10 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     connect(m_board, &BoardView::Pressed, this, &frmTalvo::MouseDown);
     connect(m_solved, &frmSolved::Dismissed, this, &frmTalvo::Reactivate);
     connect(m_hints, &HintRunner::Answered, this, &frmTalvo::ShowPlannedHint);
+    connect(m_par, &ParSearch::Changed, m_dealInfo, &DealInfoBox::Refresh);
+    // Keys go back to the game, also where no window manager hands the
+    // focus back when the box closes.
+    connect(m_dealInfo, &DealInfoBox::Closed, this, &frmTalvo::Reactivate);
 
     m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
         const QScreen *shown = screen();
@@ -250,6 +260,7 @@ void frmTalvo::StartLevel()
         return;
     }
     RedrawBoard();
+    StartPar();
 }
 
 // Every change of level or of the cubes on the board comes this way; a
@@ -290,6 +301,7 @@ void frmTalvo::EndProgram()
         return;
     m_ended = true;
     StopHint();
+    m_par->Cancel();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     Q_EMIT ProgramEnded();
@@ -378,6 +390,13 @@ void frmTalvo::LoadGameFile(const QString &path)
     m_game.LoadBoard(*load.Cells);
     m_loadedName = QFileInfo(path).fileName();
     RedrawBoard();
+    StartPar();
+}
+
+// The par of the board as dealt or loaded, worked out while the player plays.
+void frmTalvo::StartPar()
+{
+    m_par->Start(m_game.LevelType, m_game.StartBoard);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y): a move taken back or made again is a
@@ -431,6 +450,8 @@ void frmTalvo::ShowPlannedHint(const HintAnswer &answer)
     // Anything that changed the board since cancelled the search, so the
     // plan starts from the board shown.
     m_plan.Set(answer.Level, answer.Start, answer.Search.Moves);
+    // The moves on the board and the plan from there solve the deal.
+    m_par->OfferSolution(static_cast<int>(m_game.History.Done() + answer.Search.Moves.size()));
     BlinkPlannedMove();
 }
 
@@ -458,18 +479,12 @@ bool frmTalvo::HintIdle() const
     return !m_hints->Running() && !m_blink->Running();
 }
 
-// Ctrl+I: which level and deal this is, to come back to it or share it.
+// Ctrl+I: which level and deal this is, and its par as far as it is known.
 void frmTalvo::ShowDealInfo()
 {
     if (m_ended)
         return;
-    const QString text =
-        m_game.DealNo ? tr("Level %1, deal %2").arg(m_game.LevelNo).arg(*m_game.DealNo)
-                      : tr("Level %1, a board loaded from %2").arg(m_game.LevelNo).arg(m_loadedName);
-    m_messages.Inform(this, QStringLiteral("TALVO"), text);
-    // Keys go back to the game, also where no window manager hands the
-    // focus back when the box closes.
-    Reactivate();
+    m_dealInfo->Show();
 }
 
 } // namespace talvo

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct SolveOptions {
     const std::atomic<bool> *Cancel = nullptr;
     // Optimal mode: how many threads share the search.
     int Threads = 1;
+    // Optimal mode: when set, told on a searching thread each time the
+    // least value still open rises, the start's own first. Every solution
+    // is at least that long, so it is a proven lower bound on the length.
+    std::function<void(int)> LowerBound;
 };
 
 enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit, Cancelled };
@@ -33,6 +38,9 @@ enum class SolveStatus { Solved, NoSolution, TimeLimit, MemoryLimit, DepthLimit,
 // The limit a search that holds this many bytes after this many seconds
 // has reached, memory first, then time, then a cancel; none if it may go on.
 std::optional<SolveStatus> ReachedLimit(const SolveOptions &options, std::size_t bytes, double seconds);
+
+// Tells a lower bound that rose above the one told last, and keeps it.
+void TellRise(const std::function<void(int)> &tell, int &told, int lowest);
 
 struct SolveResult {
     SolveStatus Status = SolveStatus::NoSolution;

@@ -22,12 +22,14 @@ class QAction;
 namespace talvo {
 
 class BoardView;
+class DealInfoBox;
 class HintBlink;
 class HintRunner;
 struct HintAnswer;
 class LoadForm;
 class MessageBoxes;
 class OuterSize;
+class ParSearch;
 class Platform;
 class SaveForm;
 class frmSolved;
@@ -61,6 +63,8 @@ public:
     bool HintIdle() const;
 
     Game &game() { return m_game; }
+    // The par of the deal on the board, as far as it is known.
+    const ParSearch &Par() const { return *m_par; }
     const BoardSurface &surface() const { return m_surface; }
     frmSolved &Solved() { return *m_solved; }
 
@@ -103,6 +107,7 @@ private:
     bool BlinkPlannedMove();
     void StopHint();
     void ShowDealInfo();
+    void StartPar();
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
@@ -133,6 +138,8 @@ private:
     HintRunner *m_hints;
     HintBlink *m_blink;
     HintPlan m_plan;
+    ParSearch *m_par;
+    DealInfoBox *m_dealInfo;
     std::optional<Jump> m_lastHint;
     QString m_loadedName; // the file the board came from, once one is loaded
 };
