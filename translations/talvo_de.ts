@@ -151,6 +151,53 @@ Mehr dazu mit &apos;talvo --help&apos;.
     </message>
 </context>
 <context>
+    <name>talvo::DealInfo</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>Shortest solution: between %1 and %2 moves, still being worked out</source>
+        <translation>Kürzeste Lösung: zwischen %1 und %2 Zügen, wird noch ermittelt</translation>
+    </message>
+    <message>
+        <source>Shortest solution: between %1 and %2 moves (the search stopped at its limit)</source>
+        <translation>Kürzeste Lösung: zwischen %1 und %2 Zügen (die Suche endete an ihrer Grenze)</translation>
+    </message>
+    <message>
+        <source>Shortest solution: at least %1, still being worked out</source>
+        <translation>Kürzeste Lösung: mindestens %1, wird noch ermittelt</translation>
+    </message>
+    <message>
+        <source>Shortest solution: at least %1 (the search stopped at its limit)</source>
+        <translation>Kürzeste Lösung: mindestens %1 (die Suche endete an ihrer Grenze)</translation>
+    </message>
+    <message>
+        <source>Shortest solution: %1</source>
+        <translation>Kürzeste Lösung: %1</translation>
+    </message>
+    <message>
+        <source>Shortest solution: still being worked out</source>
+        <translation>Kürzeste Lösung: wird noch ermittelt</translation>
+    </message>
+    <message>
+        <source>Shortest solution: not known</source>
+        <translation>Kürzeste Lösung: nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Level %1, deal %2</source>
+        <translation>Level %1, Verteilung %2</translation>
+    </message>
+    <message>
+        <source>Level %1, a board loaded from %2</source>
+        <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
+    </message>
+</context>
+<context>
     <name>talvo::LoadForm</name>
     <message>
         <source>&amp;OK</source>
@@ -338,14 +385,6 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
     <message>
         <source>Start a new game?</source>
         <translation>Ein neues Spiel beginnen?</translation>
-    </message>
-    <message>
-        <source>Level %1, deal %2</source>
-        <translation>Level %1, Verteilung %2</translation>
-    </message>
-    <message>
-        <source>Level %1, a board loaded from %2</source>
-        <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
     </message>
 </context>
 </TS>

@@ -77,7 +77,10 @@ void DealInfoBox::Show()
         return;
     }
     m_box = m_messages.Open(m_parent, QStringLiteral("TALVO"), DealInfoText(m_facts()));
-    connect(m_box, &QDialog::finished, this, &DealInfoBox::Closed);
+    connect(m_box, &QDialog::finished, this, [this] {
+        m_box.clear();
+        Q_EMIT Closed();
+    });
 }
 
 void DealInfoBox::Refresh()

@@ -1,0 +1,273 @@
+// The deal's par: proven on a thread of its own at the lowest priority and
+// equal to the optimal solver's length, its bounds narrowing on the way; a
+// new deal or Quit cancels it and joins its thread; a failing search leaves
+// it unknown; and Ctrl+I's box tells it and follows it while open.
+#include "ComfortFixture.h"
+
+#include "game/Levels.h"
+#include "solver/Problem.h"
+#include "solver/Solver.h"
+#include "ui/DealInfo.h"
+#include "ui/ParSearch.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <new>
+#include <stdexcept>
+#include <thread>
+
+namespace talvo {
+namespace {
+
+using Stage = ParKnowledge::Stage;
+
+int OptimalLength(int level, std::uint32_t seed)
+{
+    const SolvedRule rule = SolvedRuleOf(level);
+    solver::Solver solver(rule.RunLength, rule.ColourCount);
+    solver::SolveOptions options;
+    options.Optimal = true;
+    return static_cast<int>(solver.Solve(solver::PackBoard(solver::DealtBoard(level, seed)), options).Moves.size());
+}
+
+int ThreadCount()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+bool Ends(const ParSearch &par, int milliseconds = 120000)
+{
+    return QTest::qWaitFor([&] { return !par.Running(); }, milliseconds);
+}
+
+TEST(ParSearch, ProvesEachDealsShortestLengthThenLeavesNoThreadAndNoWork)
+{
+    const std::pair<int, std::uint32_t> deals[] = {{2, 0}, {11, 2}, {14, 1}, {16, 2}};
+    const int threads = ThreadCount();
+    ParSearch par;
+    for (const auto &[level, seed] : deals) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", deal " << seed);
+        const int length = OptimalLength(level, seed);
+        int highestLower = 0;
+        const QMetaObject::Connection watch = QObject::connect(&par, &ParSearch::Changed, [&] {
+            const ParKnowledge known = par.Known();
+            highestLower = std::max(highestLower, known.Lower);
+            EXPECT_GE(known.Upper.value_or(length), length);
+        });
+        par.Start(level, solver::DealtBoard(level, seed));
+        ASSERT_TRUE(Ends(par));
+        QObject::disconnect(watch);
+        const ParKnowledge known = par.Known();
+        EXPECT_EQ(known.Now, Stage::Proven);
+        EXPECT_EQ(known.Lower, length);
+        EXPECT_EQ(known.Upper, length);
+        EXPECT_EQ(par.ProvenLength(), length);
+        EXPECT_EQ(highestLower, length);
+    }
+    EXPECT_EQ(ThreadCount(), threads);
+    // A search left running would take most of this sleep's time.
+    const double before = CpuSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LT(CpuSeconds() - before, 0.1);
+}
+
+// A search that tells a bound and then waits to be cancelled, noting the
+// priority its thread runs at and that it saw the cancel.
+struct WaitingSearch {
+    std::atomic<int> Started{0};
+    std::atomic<int> Ended{0};
+    std::atomic<int> Policy{-1};
+    int Lower = 20;
+    ParSearch::SearchFunction Function()
+    {
+        return [this](int, const Board &, const solver::ShortestHooks &hooks) {
+            int policy = -1;
+            sched_param param{};
+            pthread_getschedparam(pthread_self(), &policy, &param);
+            Policy = policy;
+            hooks.Lower(Lower);
+            ++Started;
+            while (!hooks.Cancel->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++Ended;
+            return solver::ShortestOutcome::Stopped;
+        };
+    }
+};
+
+TEST(ParSearch, ANewStartOrACancelStopsTheSearchAndJoinsItsThreadAtOnce)
+{
+    const int threads = ThreadCount();
+    WaitingSearch search;
+    ParSearch par(nullptr, search.Function());
+    par.Start(16, solver::DealtBoard(16, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 1; }, 10000));
+#if defined(SCHED_IDLE)
+    EXPECT_EQ(search.Policy, SCHED_IDLE);
+#endif
+    par.Start(5, solver::DealtBoard(5, 0));
+    EXPECT_EQ(search.Ended, 1); // the first search had returned when Start did
+    EXPECT_TRUE(par.Running());
+    EXPECT_EQ(par.Known().Now, Stage::Searching);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 2; }, 10000));
+    par.Cancel();
+    EXPECT_EQ(search.Ended, 2);
+    EXPECT_FALSE(par.Running());
+    EXPECT_EQ(par.Known().Now, Stage::NotKnown);
+    EXPECT_EQ(ThreadCount(), threads);
+    // Nothing late from either search changes what is known.
+    QTest::qWait(50);
+    EXPECT_EQ(par.Known().Now, Stage::NotKnown);
+}
+
+// A solution offered from outside narrows the range; one as short as the
+// lower bound proves it, and the search, with nothing left to prove, stops.
+TEST(ParSearch, BoundsThatMeetEndTheSearchWithTheProof)
+{
+    WaitingSearch search;
+    ParSearch par(nullptr, search.Function());
+    par.Start(16, solver::DealtBoard(16, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return par.Known().Lower == 20; }, 10000));
+    par.OfferSolution(26);
+    par.OfferSolution(24);
+    ParKnowledge known = par.Known();
+    EXPECT_EQ(known.Now, Stage::Searching);
+    EXPECT_EQ(known.Upper, 24);
+    par.OfferSolution(20);
+    ASSERT_TRUE(Ends(par, 10000));
+    EXPECT_EQ(search.Ended, 1);
+    known = par.Known();
+    EXPECT_EQ(known.Now, Stage::Proven);
+    EXPECT_EQ(par.ProvenLength(), 20);
+}
+
+TEST(ParSearch, ASearchThatStopsKeepsItsBoundsAndOneThatFailsLeavesTheParUnknown)
+{
+    const auto stopped = [](int, const Board &, const solver::ShortestHooks &hooks) {
+        hooks.Lower(27);
+        hooks.Upper(31);
+        return solver::ShortestOutcome::Stopped;
+    };
+    ParSearch capped(nullptr, stopped);
+    capped.Start(16, solver::DealtBoard(16, 0));
+    ASSERT_TRUE(Ends(capped, 10000));
+    const ParKnowledge known = capped.Known();
+    EXPECT_EQ(known.Now, Stage::Stopped);
+    EXPECT_EQ(known.Lower, 27);
+    EXPECT_EQ(known.Upper, 31);
+    EXPECT_FALSE(capped.ProvenLength());
+
+    const std::function<void()> failures[] = {
+        [] { throw std::bad_alloc(); },
+        [] { throw std::runtime_error("no"); },
+        [] { throw 7; },
+    };
+    for (const auto &fail : failures) {
+        ParSearch par(nullptr, [&fail](int, const Board &, const solver::ShortestHooks &hooks) {
+            hooks.Lower(12);
+            fail();
+            return solver::ShortestOutcome::Proven;
+        });
+        par.Start(16, solver::DealtBoard(16, 0));
+        ASSERT_TRUE(Ends(par, 10000));
+        EXPECT_EQ(par.Known().Now, Stage::NotKnown);
+        EXPECT_FALSE(par.ProvenLength());
+    }
+}
+
+TEST(DealInfo, TellsTheParAsFarAsItIsKnown)
+{
+    const struct {
+        ParKnowledge Par;
+        const char *Line;
+    } cases[] = {
+        {{Stage::NotKnown, 0, std::nullopt}, "Shortest solution: not known"},
+        {{Stage::Searching, 0, std::nullopt}, "Shortest solution: still being worked out"},
+        {{Stage::Searching, 27, std::nullopt}, "Shortest solution: at least 27 moves, still being worked out"},
+        {{Stage::Searching, 27, 31}, "Shortest solution: between 27 and 31 moves, still being worked out"},
+        {{Stage::Stopped, 27, std::nullopt}, "Shortest solution: at least 27 moves (the search stopped at its limit)"},
+        {{Stage::Stopped, 27, 31}, "Shortest solution: between 27 and 31 moves (the search stopped at its limit)"},
+        {{Stage::Stopped, 0, std::nullopt}, "Shortest solution: not known"},
+        {{Stage::Proven, 30, 30}, "Shortest solution: 30 moves"},
+        {{Stage::Proven, 1, 1}, "Shortest solution: 1 move"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ParLine(c.Par), c.Line);
+    EXPECT_EQ(DealInfoText({3, 43821, {}, {Stage::Proven, 30, 30}}),
+              "Level 3, deal 43821\nShortest solution: 30 moves");
+    EXPECT_EQ(DealInfoText({5, std::nullopt, QStringLiteral("<b>x</b>.pup"), {}}),
+              "Level 5, a board loaded from <b>x</b>.pup\nShortest solution: not known");
+}
+
+class DealInfoBoxTest : public ComfortTest {
+protected:
+    QMessageBox *OpenBox()
+    {
+        Key(QKeySequence(Qt::CTRL | Qt::Key_I));
+        return messages.Opened.empty() ? nullptr : messages.Opened.back().data();
+    }
+};
+
+// The box opens at once, before the proof, and its text follows the search
+// in place; the player is not kept from the game meanwhile.
+TEST_F(DealInfoBoxTest, TheOpenBoxShowsTheParOnceItIsProven)
+{
+    StartAt(16, 3); // a second or more to prove
+    QMessageBox *box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    const QString opened = box->text();
+    EXPECT_EQ(opened.section('\n', 0, 0), "Level 16, deal 3");
+    EXPECT_TRUE(window->isActiveWindow());
+
+    ASSERT_TRUE(Ends(window->Par()));
+    const QString proven = QStringLiteral("Level 16, deal 3\nShortest solution: %1 moves").arg(OptimalLength(16, 3));
+    EXPECT_NE(opened, proven);
+    EXPECT_EQ(box->text(), proven);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+
+    // Ctrl+I again brings the same box up to date instead of a second one.
+    OpenBox();
+    EXPECT_EQ(messages.Opened.size(), 1u);
+    box->accept();
+    Settle();
+    EXPECT_TRUE(window->isActiveWindow());
+}
+
+// The par is the deal's: moves, undo and restart leave it alone; a new
+// level starts the next deal's; Quit stops a search under way at once.
+TEST_F(DealInfoBoxTest, TheParFollowsTheDealAndQuitStopsIt)
+{
+    StartAt(7, 1);
+    ASSERT_TRUE(Ends(window->Par()));
+    const std::vector<Jump> solution = SolutionOf(7, 1);
+    PressJump(solution[0]);
+    Key(UndoKey);
+    PressJump(solution[0]);
+    Key(RestartKey);
+    EXPECT_FALSE(window->Par().Running());
+    EXPECT_EQ(window->Par().ProvenLength(), OptimalLength(7, 1));
+
+    StartAt(16, 3);
+    EXPECT_TRUE(window->Par().Running());
+    Key(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_FALSE(window->Par().Running());
+}
+
+} // namespace
+} // namespace talvo
