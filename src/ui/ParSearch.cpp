@@ -1,8 +1,12 @@
-// The par's worker thread: started per deal, at the lowest priority, and
-// joined on the user-interface thread once its end arrives or when it is
-// cancelled. The bounds live here under a mutex, where the search and a
-// solution offered by the window both narrow them; once they meet, the
-// search is stopped, as nothing is left to prove.
+// The par's worker thread. Its state lives in a job that the thread and the
+// object share, so that the thread never waits for the object: the bounds,
+// under a mutex, where the search and a solution offered by the window both
+// narrow them (once they meet, nothing is left to prove and the search is
+// stopped), and the object to tell, which the object takes back when it
+// goes. A thread at the lowest priority gets no processor time while others
+// keep every core busy, so a cancelled one can take seconds to notice its
+// flag: the window never waits for it, and the next search waits for it to
+// end instead, so that there is only ever one.
 #include "ui/ParSearch.h"
 
 #include "platform/ThreadPriority.h"
@@ -10,10 +14,102 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
 namespace talvo {
+
+namespace {
+
+// How long the object's end waits for a cancelled search to notice.
+constexpr std::chrono::milliseconds EndGrace{50};
+
+} // namespace
+
+struct ParJob {
+    explicit ParJob(ParSearch *owner)
+        : Owner(owner)
+    {
+    }
+
+    std::atomic<bool> Cancel{false};
+    std::mutex Mutex;
+    // Guarded by Mutex.
+    ParKnowledge Known{ParKnowledge::Stage::Searching, 0, std::nullopt};
+    bool Done = false; // the thread has returned
+    ParSearch *Owner;  // null once the object has let the job go
+    std::condition_variable DoneChanged;
+
+    // Any thread: narrows the bounds, stops the search once they meet, and
+    // calls `tell` on the owner's thread.
+    template <typename Change, typename Tell>
+    void Update(Change change, Tell tell)
+    {
+        const std::lock_guard lock(Mutex);
+        change(Known);
+        const bool open = Known.Now == ParKnowledge::Stage::Searching || Known.Now == ParKnowledge::Stage::Stopped;
+        if (open && Known.Upper && Known.Lower >= *Known.Upper) {
+            Known.Now = ParKnowledge::Stage::Proven;
+            Known.Lower = *Known.Upper;
+            Cancel.store(true);
+        }
+        // Posted under the mutex, so never after the owner let go; a call
+        // still queued goes with the owner.
+        if (Owner)
+            QMetaObject::invokeMethod(Owner, tell, Qt::QueuedConnection);
+    }
+};
+
+namespace {
+
+void NarrowLower(ParKnowledge &known, int lower)
+{
+    known.Lower = std::max(known.Lower, lower);
+}
+
+void NarrowUpper(ParKnowledge &known, int upper)
+{
+    known.Upper = std::min(known.Upper.value_or(upper), upper);
+}
+
+// The thread's body; it touches nothing but the job. Nothing thrown leaves
+// it: a search that fails leaves the par unknown, as for a board the
+// solver does not take.
+void RunJob(const std::shared_ptr<ParJob> &job, const ParSearch::SearchFunction &search, int level,
+            const Board &board, const std::function<void()> &notify, const std::function<void()> &ended)
+{
+    RunOnlyWhenIdle();
+    std::optional<solver::ShortestOutcome> outcome;
+    try {
+        solver::ShortestHooks hooks;
+        hooks.Lower = [&](int lower) { job->Update([lower](ParKnowledge &k) { NarrowLower(k, lower); }, notify); };
+        hooks.Upper = [&](int upper) { job->Update([upper](ParKnowledge &k) { NarrowUpper(k, upper); }, notify); };
+        hooks.Cancel = &job->Cancel;
+        outcome = search(level, board, hooks);
+    } catch (...) {
+        outcome.reset();
+    }
+    const auto conclude = [&outcome](ParKnowledge &known) {
+        if (!outcome || *outcome == solver::ShortestOutcome::NotTaken)
+            known = {};
+        else if (known.Now == ParKnowledge::Stage::Searching)
+            known.Now = ParKnowledge::Stage::Stopped;
+    };
+    try {
+        job->Update(conclude, ended);
+    } catch (...) {
+        // The end could not be handed over; the object's end joins.
+    }
+    const std::lock_guard lock(job->Mutex);
+    job->Done = true;
+    job->DoneChanged.notify_all();
+}
+
+} // namespace
 
 ParSearch::ParSearch(QObject *parent, SearchFunction search)
     : QObject(parent)
@@ -26,146 +122,109 @@ ParSearch::ParSearch(QObject *parent, SearchFunction search)
 
 ParSearch::~ParSearch()
 {
-    Cancel();
+    Drop();
+    if (!m_thread.joinable())
+        return;
+    bool done = false;
+    {
+        std::unique_lock lock(m_running->Mutex);
+        done = m_running->DoneChanged.wait_for(lock, EndGrace, [this] { return m_running->Done; });
+        m_running->Owner = nullptr;
+    }
+    if (done)
+        m_thread.join();
+    else
+        m_thread.detach(); // cancelled; it ends at its next look at the flag
 }
 
 void ParSearch::Start(int level, const Board &board)
 {
-    Cancel();
-    m_cancel.store(false);
-    std::uint64_t search = 0;
-    {
-        const std::lock_guard lock(m_mutex);
-        search = ++m_current;
-        m_known = ParKnowledge{ParKnowledge::Stage::Searching, 0, std::nullopt};
-    }
-    try {
-        m_thread = std::thread([this, search, level, board] { Run(search, level, board); });
-    } catch (const std::system_error &) {
-        // No thread to be had: the par stays unknown.
-        const std::lock_guard lock(m_mutex);
-        m_known = {};
-    }
+    Drop();
+    m_pending = Deal{level, board};
+    if (!m_thread.joinable())
+        Launch();
     Q_EMIT Changed();
 }
 
 void ParSearch::Cancel()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        ++m_current;
-        m_known = {};
+    Drop();
+}
+
+void ParSearch::Drop()
+{
+    if (m_current)
+        m_current->Cancel.store(true);
+    m_current.reset();
+    m_pending.reset();
+}
+
+void ParSearch::Launch()
+{
+    const Deal deal = *m_pending;
+    m_pending.reset();
+    auto job = std::make_shared<ParJob>(this);
+    m_current = job;
+    const std::function<void()> notify = [this, job] { Notify(job); };
+    const std::function<void()> ended = [this, job] { Ended(job); };
+    try {
+        m_thread = std::thread(RunJob, job, m_search, deal.Level, deal.Cubes, notify, ended);
+        m_running = job;
+    } catch (const std::system_error &) {
+        // No thread to be had: the par stays unknown.
+        const std::lock_guard lock(job->Mutex);
+        job->Known = {};
     }
-    if (!m_thread.joinable())
-        return;
-    m_cancel.store(true);
-    m_thread.join();
 }
 
 void ParSearch::OfferSolution(int moves)
 {
-    std::uint64_t search = 0;
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_known.Now != ParKnowledge::Stage::Searching && m_known.Now != ParKnowledge::Stage::Stopped)
-            return;
-        search = m_current;
-    }
-    Update(search, [moves](ParKnowledge &known) { known.Upper = std::min(known.Upper.value_or(moves), moves); });
+    if (!m_current)
+        return;
+    const std::shared_ptr<ParJob> job = m_current;
+    job->Update(
+        [moves](ParKnowledge &known) {
+            if (known.Now == ParKnowledge::Stage::Searching || known.Now == ParKnowledge::Stage::Stopped)
+                NarrowUpper(known, moves);
+        },
+        [this, job] { Notify(job); });
+}
+
+void ParSearch::Notify(const std::shared_ptr<ParJob> &job)
+{
+    if (job == m_current)
+        Q_EMIT Changed();
+}
+
+void ParSearch::Ended(const std::shared_ptr<ParJob> &job)
+{
+    if (job != m_running)
+        return;
+    m_thread.join();
+    m_running.reset();
+    if (m_pending)
+        Launch();
+    else if (job == m_current)
+        Q_EMIT Changed();
 }
 
 ParKnowledge ParSearch::Known() const
 {
-    const std::lock_guard lock(m_mutex);
-    return m_known;
+    if (m_current) {
+        const std::lock_guard lock(m_current->Mutex);
+        return m_current->Known;
+    }
+    if (m_pending)
+        return {ParKnowledge::Stage::Searching, 0, std::nullopt};
+    return {};
 }
 
 std::optional<int> ParSearch::ProvenLength() const
 {
-    const std::lock_guard lock(m_mutex);
-    if (m_known.Now != ParKnowledge::Stage::Proven)
+    const ParKnowledge known = Known();
+    if (known.Now != ParKnowledge::Stage::Proven)
         return std::nullopt;
-    return m_known.Lower;
-}
-
-// The thread's body. Nothing thrown leaves it: a search that fails leaves
-// the par unknown, as if the board were one the solver does not take.
-void ParSearch::Run(std::uint64_t search, int level, const Board &board)
-{
-    RunOnlyWhenIdle();
-    std::optional<solver::ShortestOutcome> outcome;
-    try {
-        solver::ShortestHooks hooks;
-        hooks.Lower = [this, search](int lower) {
-            Update(search, [lower](ParKnowledge &known) { known.Lower = std::max(known.Lower, lower); });
-        };
-        hooks.Upper = [this, search](int upper) {
-            Update(search, [upper](ParKnowledge &known) {
-                known.Upper = std::min(known.Upper.value_or(upper), upper);
-            });
-        };
-        hooks.Cancel = &m_cancel;
-        outcome = m_search(level, board, hooks);
-    } catch (...) {
-        outcome.reset();
-    }
-    try {
-        Conclude(search, outcome);
-    } catch (...) {
-        // The end could not be handed over; the next start or cancel joins.
-    }
-}
-
-// Any thread. A proof ends the search; the window hears of each change.
-void ParSearch::Update(std::uint64_t search, const std::function<void(ParKnowledge &)> &change)
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        if (search != m_current)
-            return;
-        change(m_known);
-        if (m_known.Upper && m_known.Lower >= *m_known.Upper) {
-            m_known.Now = ParKnowledge::Stage::Proven;
-            m_known.Lower = *m_known.Upper;
-            m_cancel.store(true);
-        }
-    }
-    // The queued call dies with this object, and the object waits for the
-    // thread before it goes.
-    QMetaObject::invokeMethod(
-        this,
-        [this, search] {
-            // Only this thread changes the number, so it reads it unlocked.
-            if (search == m_current)
-                Q_EMIT Changed();
-        },
-        Qt::QueuedConnection);
-}
-
-// On the search's thread as it ends: what it leaves known.
-void ParSearch::Conclude(std::uint64_t search, std::optional<solver::ShortestOutcome> outcome)
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        if (search != m_current)
-            return;
-        if (!outcome || *outcome == solver::ShortestOutcome::NotTaken)
-            m_known = {};
-        else if (m_known.Now == ParKnowledge::Stage::Searching)
-            m_known.Now = ParKnowledge::Stage::Stopped;
-    }
-    QMetaObject::invokeMethod(this, [this, search] { Finish(search); }, Qt::QueuedConnection);
-}
-
-void ParSearch::Finish(std::uint64_t search)
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        if (search != m_current)
-            return;
-    }
-    m_thread.join();
-    Q_EMIT Changed();
+    return known.Lower;
 }
 
 } // namespace talvo

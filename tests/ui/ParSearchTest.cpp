@@ -110,7 +110,7 @@ struct WaitingSearch {
     }
 };
 
-TEST(ParSearch, ANewStartOrACancelStopsTheSearchAndJoinsItsThreadAtOnce)
+TEST(ParSearch, ANewStartOrACancelStopsTheSearchAtOnceAndItsThreadIsJoined)
 {
     const int threads = ThreadCount();
     WaitingSearch search;
@@ -120,20 +120,49 @@ TEST(ParSearch, ANewStartOrACancelStopsTheSearchAndJoinsItsThreadAtOnce)
 #if defined(SCHED_IDLE)
     EXPECT_EQ(search.Policy, SCHED_IDLE);
 #endif
+    EXPECT_EQ(par.Known().Lower, 20);
     par.Start(5, solver::DealtBoard(5, 0));
-    EXPECT_EQ(search.Ended, 1); // the first search had returned when Start did
+    EXPECT_EQ(par.Known().Lower, 0); // the old deal's bound is gone at once
     EXPECT_TRUE(par.Running());
-    EXPECT_EQ(par.Known().Now, Stage::Searching);
-
+    // The new search starts once the old one's thread is joined: never two.
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 2; }, 10000));
+    EXPECT_EQ(search.Ended, 1);
+    EXPECT_EQ(ThreadCount(), threads + 1);
+
     par.Cancel();
-    EXPECT_EQ(search.Ended, 2);
-    EXPECT_FALSE(par.Running());
     EXPECT_EQ(par.Known().Now, Stage::NotKnown);
+    ASSERT_TRUE(Ends(par, 10000));
+    EXPECT_EQ(search.Ended, 2);
     EXPECT_EQ(ThreadCount(), threads);
     // Nothing late from either search changes what is known.
     QTest::qWait(50);
     EXPECT_EQ(par.Known().Now, Stage::NotKnown);
+}
+
+// A search starved of processor time can notice its cancel late: the
+// object does not wait for it when it goes, and what the search tells
+// afterwards reaches no one.
+TEST(ParSearch, AnObjectThatGoesLeavesASlowSearchToEndByItself)
+{
+    std::atomic<bool> release{false};
+    std::atomic<bool> told{false};
+    auto par = std::make_unique<ParSearch>(nullptr, [&](int, const Board &, const solver::ShortestHooks &hooks) {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        hooks.Lower(3);
+        hooks.Upper(3);
+        told = true;
+        return solver::ShortestOutcome::Proven;
+    });
+    int changes = 0;
+    QObject::connect(par.get(), &ParSearch::Changed, [&] { ++changes; });
+    par->Start(16, solver::DealtBoard(16, 0));
+    changes = 0;
+    par.reset();
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.load(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(changes, 0);
 }
 
 // A solution offered from outside narrows the range; one as short as the
@@ -266,7 +295,8 @@ TEST_F(DealInfoBoxTest, TheParFollowsTheDealAndQuitStopsIt)
     StartAt(16, 3);
     EXPECT_TRUE(window->Par().Running());
     Key(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_FALSE(window->Par().Running());
+    EXPECT_EQ(window->Par().Known().Now, ParKnowledge::Stage::NotKnown);
+    EXPECT_TRUE(Ends(window->Par(), 10000));
 }
 
 } // namespace

@@ -9,10 +9,8 @@
 
 #include <QObject>
 
-#include <atomic>
-#include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -32,6 +30,8 @@ struct ParKnowledge {
     std::optional<int> Upper; // the shortest solution known
 };
 
+struct ParJob;
+
 class ParSearch final : public QObject {
     Q_OBJECT
 
@@ -41,42 +41,50 @@ public:
 
     // The search is the solver's unless a test gives another.
     explicit ParSearch(QObject *parent = nullptr, SearchFunction search = {});
-    // Cancels a search under way and waits for its thread.
+    // Cancels a search under way and waits a moment for its thread; one
+    // that the system gives no processor time by then is left to end by
+    // itself, cancelled, and tells nothing more.
     ~ParSearch() override;
 
-    // Works out the par of this board as dealt or loaded; a search under
-    // way is cancelled first.
+    // Works out the par of this board as dealt or loaded. A search under way
+    // is cancelled first, without waiting: the new one starts on the same
+    // single thread once the old one has ended.
     void Start(int level, const Board &board);
-    // Stops a search under way at once and waits for its thread, and
-    // forgets what was known of the last deal.
+    // Stops the search under way and forgets what was known of the deal,
+    // at once; its thread is joined when its end arrives.
     void Cancel();
     // A solution of the deal this long is known (moves on the board and a
-    // hint's plan from there): an upper bound. Ignored when idle.
+    // hint's plan from there): an upper bound. Ignored when no search runs.
     void OfferSolution(int moves);
 
     ParKnowledge Known() const;
     // The proven shortest length, once the search has proven it.
     std::optional<int> ProvenLength() const;
-    // The thread exists: a search is under way or its end is on its way.
-    bool Running() const { return m_thread.joinable(); }
+    // A thread exists, or a search waits for the last one to end.
+    bool Running() const { return m_thread.joinable() || m_pending; }
 
 Q_SIGNALS:
     // On the user-interface thread, after Known() has changed.
     void Changed();
 
 private:
-    void Run(std::uint64_t search, int level, const Board &board);
-    void Update(std::uint64_t search, const std::function<void(ParKnowledge &)> &change);
-    void Conclude(std::uint64_t search, std::optional<solver::ShortestOutcome> outcome);
-    void Finish(std::uint64_t search);
+    struct Deal {
+        int Level = 0;
+        Board Cubes{};
+    };
+
+    void Launch();
+    void Drop();
+    void Notify(const std::shared_ptr<ParJob> &job);
+    void Ended(const std::shared_ptr<ParJob> &job);
 
     SearchFunction m_search;
+    // The search of the deal on the board; none once cancelled.
+    std::shared_ptr<ParJob> m_current;
+    // The search m_thread runs, current or cancelled and ending.
+    std::shared_ptr<ParJob> m_running;
     std::thread m_thread;
-    std::atomic<bool> m_cancel{false};
-    mutable std::mutex m_mutex;
-    // Guarded by m_mutex: numbers the searches, so a stale report is dropped.
-    std::uint64_t m_current = 0;
-    ParKnowledge m_known;
+    std::optional<Deal> m_pending; // waits for m_thread to end
 };
 
 } // namespace talvo
