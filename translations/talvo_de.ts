@@ -22,10 +22,10 @@
     <message>
         <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
 Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
-H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit.</source>
+H hint, Ctrl+I level, deal and shortest solution, F1 help, Ctrl+Q quit.</source>
         <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
 Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
-H Tipp, Strg+I Level und Verteilung, F1 Hilfe, Strg+Q beenden.</translation>
+H Tipp, Strg+I Level, Verteilung und kürzeste Lösung, F1 Hilfe, Strg+Q beenden.</translation>
     </message>
     <message>
         <source>A board file (.pup) to load into the level once the game has started.</source>

@@ -35,7 +35,7 @@ void Describe(QCommandLineParser &parser, const Options &options)
         "CommandLine",
         "TALVO, a puzzle game: jump the cubes until every colour stands in one line.\n"
         "Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,\n"
-        "H hint, Ctrl+I level and deal, F1 help, Ctrl+Q quit."));
+        "H hint, Ctrl+I level, deal and shortest solution, F1 help, Ctrl+Q quit."));
     parser.addOptions({options.Help, options.Version, options.Level, options.Seed});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),

@@ -82,7 +82,6 @@ void NarrowUpper(ParKnowledge &known, int upper)
 void RunJob(const std::shared_ptr<ParJob> &job, const ParSearch::SearchFunction &search, int level,
             const Board &board, const std::function<void()> &notify, const std::function<void()> &ended)
 {
-    RunOnlyWhenIdle();
     std::optional<solver::ShortestOutcome> outcome;
     try {
         solver::ShortestHooks hooks;
@@ -115,6 +114,7 @@ ParSearch::ParSearch(QObject *parent, SearchFunction search)
     : QObject(parent)
     , m_search(search ? std::move(search)
                       : [](int level, const Board &board, const solver::ShortestHooks &hooks) {
+                            RunOnlyWhenIdle();
                             return solver::FindShortest(level, board, hooks);
                         })
 {

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QMessageBox>
 
-#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -59,7 +58,11 @@ TEST(ParSearch, ProvesEachDealsShortestLengthThenLeavesNoThreadAndNoWork)
 {
     const std::pair<int, std::uint32_t> deals[] = {{2, 0}, {11, 2}, {14, 1}, {16, 2}};
     const int threads = ThreadCount();
-    ParSearch par;
+    // The solver's search as the game runs it, but at normal priority, so
+    // that a busy machine cannot starve it past its time limit.
+    ParSearch par(nullptr, [](int level, const Board &board, const solver::ShortestHooks &hooks) {
+        return solver::FindShortest(level, board, hooks);
+    });
     for (const auto &[level, seed] : deals) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", deal " << seed);
         const int length = OptimalLength(level, seed);
@@ -86,20 +89,38 @@ TEST(ParSearch, ProvesEachDealsShortestLengthThenLeavesNoThreadAndNoWork)
     EXPECT_LT(CpuSeconds() - before, 0.1);
 }
 
-// A search that tells a bound and then waits to be cancelled, noting the
-// priority its thread runs at and that it saw the cancel.
+// The threads of this process that run only when a processor is idle.
+int IdleThreads()
+{
+    int idle = 0;
+    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        idle += sched_getscheduler(tid.toInt()) == SCHED_IDLE ? 1 : 0;
+    return idle;
+}
+
+// The game's own search: one thread, and it runs at the lowest priority.
+TEST(ParSearch, TheGamesSearchRunsOnOneIdleThread)
+{
+    const int threads = ThreadCount();
+    ParSearch par;
+    par.Start(16, solver::DealtBoard(16, 5)); // seconds to prove
+    ASSERT_TRUE(QTest::qWaitFor([&] { return par.Known().Lower > 0; }, 60000));
+    EXPECT_EQ(ThreadCount(), threads + 1);
+    EXPECT_EQ(IdleThreads(), 1);
+    par.Cancel();
+    ASSERT_TRUE(Ends(par));
+    EXPECT_EQ(IdleThreads(), 0);
+}
+
+// A search that tells a bound and then waits to be cancelled, noting that
+// it saw the cancel.
 struct WaitingSearch {
     std::atomic<int> Started{0};
     std::atomic<int> Ended{0};
-    std::atomic<int> Policy{-1};
     int Lower = 20;
     ParSearch::SearchFunction Function()
     {
         return [this](int, const Board &, const solver::ShortestHooks &hooks) {
-            int policy = -1;
-            sched_param param{};
-            pthread_getschedparam(pthread_self(), &policy, &param);
-            Policy = policy;
             hooks.Lower(Lower);
             ++Started;
             while (!hooks.Cancel->load())
@@ -117,9 +138,6 @@ TEST(ParSearch, ANewStartOrACancelStopsTheSearchAtOnceAndItsThreadIsJoined)
     ParSearch par(nullptr, search.Function());
     par.Start(16, solver::DealtBoard(16, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.Started == 1; }, 10000));
-#if defined(SCHED_IDLE)
-    EXPECT_EQ(search.Policy, SCHED_IDLE);
-#endif
     EXPECT_EQ(par.Known().Lower, 20);
     par.Start(5, solver::DealtBoard(5, 0));
     EXPECT_EQ(par.Known().Lower, 0); // the old deal's bound is gone at once
@@ -257,15 +275,15 @@ protected:
 // in place; the player is not kept from the game meanwhile.
 TEST_F(DealInfoBoxTest, TheOpenBoxShowsTheParOnceItIsProven)
 {
-    StartAt(16, 3); // a second or more to prove
+    StartAt(14, 2); // a fifth of a second or more to prove
     QMessageBox *box = OpenBox();
     ASSERT_NE(box, nullptr);
     const QString opened = box->text();
-    EXPECT_EQ(opened.section('\n', 0, 0), "Level 16, deal 3");
+    EXPECT_EQ(opened.section('\n', 0, 0), "Level 14, deal 2");
     EXPECT_TRUE(window->isActiveWindow());
 
     ASSERT_TRUE(Ends(window->Par()));
-    const QString proven = QStringLiteral("Level 16, deal 3\nShortest solution: %1 moves").arg(OptimalLength(16, 3));
+    const QString proven = QStringLiteral("Level 14, deal 2\nShortest solution: %1 moves").arg(OptimalLength(14, 2));
     EXPECT_NE(opened, proven);
     EXPECT_EQ(box->text(), proven);
     EXPECT_EQ(box->textFormat(), Qt::PlainText);

@@ -39,7 +39,8 @@ public:
     using SearchFunction = std::function<solver::ShortestOutcome(int level, const Board &board,
                                                                  const solver::ShortestHooks &hooks)>;
 
-    // The search is the solver's unless a test gives another.
+    // The search is the solver's, on a thread that runs only when a
+    // processor is idle, unless a test gives another.
     explicit ParSearch(QObject *parent = nullptr, SearchFunction search = {});
     // Cancels a search under way and waits a moment for its thread; one
     // that the system gives no processor time by then is left to end by
