@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ParSearch.h"
 #include "ui/frmTalvo.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ int main(int argc, char **argv)
     std::uniform_int_distribution<int> depth(0, 30);
     std::vector<double> seconds;
     int missed = 0;
+    int parRunning = 0;
     for (int deal = 0; deal < deals; ++deal) {
         frmTalvo window(*platform, messages, StartOptions{16, static_cast<std::uint32_t>(deal)});
         QCoreApplication::processEvents();
@@ -83,6 +85,8 @@ int main(int argc, char **argv)
         window.activateWindow();
         QCoreApplication::processEvents();
 
+        // The deal's par is searched in the background from the level's start.
+        parRunning += window.Par().Running() ? 1 : 0;
         using Clock = std::chrono::steady_clock;
         const Clock::time_point pressed = Clock::now();
         QTest::keyClick(&window, Qt::Key_H);
@@ -102,8 +106,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("Hint latency, key to first blink, %d level-16 deals at random points of play:\n"
-                "median %.3f s, 95th percentile %.3f s, largest %.3f s; %d without a hint\n",
+                "median %.3f s, 95th percentile %.3f s, largest %.3f s; %d without a hint;\n"
+                "the par search still ran at %d of the key presses\n",
                 deals, Percentile(seconds, 0.5), Percentile(seconds, 0.95),
-                *std::max_element(seconds.begin(), seconds.end()), missed);
+                *std::max_element(seconds.begin(), seconds.end()), missed, parRunning);
     return 0;
 }
