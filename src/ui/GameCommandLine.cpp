@@ -41,7 +41,8 @@ void Describe(QCommandLineParser &parser, const Options &options)
         "CommandLine",
         "TALVO, a puzzle game: jump the cubes until every colour stands in one line.\n"
         "Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,\n"
-        "H hint, Ctrl+I level and deal, Ctrl+M colour marks, F1 help, Ctrl+Q quit.\n"
+        "H hint, Ctrl+I level, deal and shortest solution, Ctrl+M colour marks,\n"
+        "F1 help, Ctrl+Q quit.\n"
         "Without a mouse: the arrow keys show and move a cursor on the board,\n"
         "Space or Enter presses its cell, Shift+H makes the hinted move."));
     parser.addOptions({options.Help, options.Version, options.Level, options.Seed, options.Marks});

@@ -9,10 +9,12 @@
 #include "ui/BoardAccessible.h"
 #include "ui/BoardFileIo.h"
 #include "ui/BoardView.h"
+#include "ui/DealInfo.h"
 #include "ui/Hints.h"
 #include "ui/LoadForm.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
+#include "ui/ParSearch.h"
 #include "ui/Request.h"
 #include "ui/SaveForm.h"
 #include "ui/ShownMenuBar.h"
@@ -68,6 +70,10 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_solved(new frmSolved(platform, this))
     , m_hints(new Hints(m_game, m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
     , m_marks(options.Marks)
+    , m_par(new ParSearch(this))
+    , m_dealInfo(new DealInfoBox(
+          messages, [this] { return DealFacts{m_game.LevelNo, m_game.DealNo, m_loadedName, m_par->Known()}; },
+          this))
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -82,6 +88,13 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     connect(m_hints, &Hints::NoPlan, this, &frmTalvo::ShowNoPlan);
     connect(m_hints, &Hints::MoveWanted, this,
             [this](const Jump &jump) { Command([&] { MakePlannedMove(jump); }); });
+    // The moves on the board and the plan from there solve the deal.
+    connect(m_hints, &Hints::PlanFound, this,
+            [this](int moves) { m_par->OfferSolution(static_cast<int>(m_game.History.Done()) + moves); });
+    connect(m_par, &ParSearch::Changed, m_dealInfo, &DealInfoBox::Refresh);
+    // Keys go back to the game, also where no window manager hands the
+    // focus back when the box closes.
+    connect(m_dealInfo, &DealInfoBox::Closed, this, &frmTalvo::Reactivate);
 
     m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
         const QScreen *shown = screen();
@@ -334,11 +347,13 @@ void frmTalvo::HandleActivation()
 void frmTalvo::StartLevel()
 {
     if (m_game.StartLevel() == LevelSetUp::Done) {
+        m_par->Cancel();
         m_messages.Inform(this, QStringLiteral("TALVO"), tr("Done!"));
         EndProgram();
         return;
     }
     RedrawBoard();
+    StartPar();
 }
 
 // Every change of level or of the cubes on the board comes this way; a
@@ -378,6 +393,7 @@ void frmTalvo::AskNewGame()
 void frmTalvo::EndProgram()
 {
     m_ended = true;
+    m_par->Cancel();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     Q_EMIT ProgramEnded();
@@ -471,7 +487,14 @@ void frmTalvo::LoadGameFile(const QByteArray &nativePath)
         m_game.LoadBoard(*load.Cells);
         m_loadedName = QFileInfo(QFile::decodeName(nativePath)).fileName();
         RedrawBoard();
+        StartPar();
     });
+}
+
+// The par of the board as dealt or loaded, worked out while the player plays.
+void frmTalvo::StartPar()
+{
+    m_par->Start(m_game.LevelType, m_game.StartBoard);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y): a move taken back or made again is a
@@ -528,16 +551,10 @@ void frmTalvo::MakePlannedMove(const Jump &jump)
     Press(CellMiddle(m_game.Screen, {jump.ToRow, jump.ToCol}));
 }
 
-// Ctrl+I: which level and deal this is, to come back to it or share it.
+// Ctrl+I: which level and deal this is, and its par as far as it is known.
 void frmTalvo::ShowDealInfo()
 {
-    const QString text =
-        m_game.DealNo ? tr("Level %1, deal %2").arg(m_game.LevelNo).arg(*m_game.DealNo)
-                      : tr("Level %1, a board loaded from %2").arg(m_game.LevelNo).arg(m_loadedName);
-    m_messages.Inform(this, QStringLiteral("TALVO"), text);
-    // Keys go back to the game, also where no window manager hands the
-    // focus back when the box closes.
-    Reactivate();
+    m_dealInfo->Show();
 }
 
 // Ctrl+M: the colour marks on or off. Every cube is painted again, which

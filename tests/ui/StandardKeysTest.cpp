@@ -86,8 +86,10 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Title, "TALVO");
-    EXPECT_EQ(messages.Shown[0].Text, "Level 3, deal 43821");
+    EXPECT_EQ(messages.Shown[0].Text.section('\n', 0, 0), "Level 3, deal 43821");
     EXPECT_TRUE(window->isActiveWindow());
+    // The box stays open, following the par, until the player closes it.
+    messages.Opened.back()->accept();
 
     // The restart keeps the deal; the hidden New deals the next one.
     Key(RestartKey);
@@ -96,7 +98,8 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     Settle();
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 3u);
-    EXPECT_EQ(messages.Shown[2].Text, "Level 3, deal 43822");
+    EXPECT_EQ(messages.Shown[2].Text.section('\n', 0, 0), "Level 3, deal 43822");
+    messages.Opened.back()->accept();
     EXPECT_EQ(window->game().cubea, solver::DealtBoard(3, 43822));
 
     QTemporaryDir dir;
@@ -108,7 +111,7 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     window->LoadGameFile(path);
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 4u);
-    EXPECT_EQ(messages.Shown[3].Text, "Level 3, a board loaded from mine.pup");
+    EXPECT_EQ(messages.Shown[3].Text.section('\n', 0, 0), "Level 3, a board loaded from mine.pup");
 }
 
 // With nothing to take back, make again or hint at, the keys change

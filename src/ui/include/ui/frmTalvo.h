@@ -22,10 +22,12 @@ class QAction;
 namespace talvo {
 
 class BoardView;
+class DealInfoBox;
 class Hints;
 class LoadForm;
 class MessageBoxes;
 class OuterSize;
+class ParSearch;
 class Platform;
 class SaveForm;
 class frmSolved;
@@ -57,6 +59,8 @@ public:
 
     Game &game() { return m_game; }
     const Hints &hints() const { return *m_hints; }
+    // The par of the deal on the board, as far as it is known.
+    const ParSearch &Par() const { return *m_par; }
     const BoardSurface &surface() const { return m_surface; }
     frmSolved &Solved() { return *m_solved; }
 
@@ -112,6 +116,7 @@ private:
     void MakeHintedMove();
     void MakePlannedMove(const Jump &jump);
     void ShowDealInfo();
+    void StartPar();
     void ToggleMarks();
     void HandleActivation();
     void StartLevel();
@@ -143,6 +148,8 @@ private:
     QPointer<frmAbout> m_about;
     Hints *m_hints;
     MarksSetting m_marks;
+    ParSearch *m_par;
+    DealInfoBox *m_dealInfo;
     QString m_loadedName; // the file the board came from, once one is loaded
 };
 
