@@ -26,7 +26,7 @@ namespace talvo {
 namespace {
 
 // How long the object's end waits for a cancelled search to notice.
-constexpr std::chrono::milliseconds EndGrace{50};
+constexpr std::chrono::milliseconds EndGrace{20};
 // How often the bounds of a search under way are looked at.
 constexpr std::chrono::milliseconds WatchInterval{100};
 

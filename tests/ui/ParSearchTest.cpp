@@ -44,6 +44,15 @@ int ThreadCount()
     return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
+// The threads before a test starts its own. ThreadSanitizer starts one of
+// its own with the process's first new thread; a thread made and joined
+// here has it counted already.
+int ThreadsBefore()
+{
+    std::thread([] {}).join();
+    return ThreadCount();
+}
+
 double CpuSeconds()
 {
     rusage usage{};
@@ -60,7 +69,7 @@ bool Ends(const ParSearch &par, int milliseconds = 120000)
 TEST(ParSearch, ProvesEachDealsShortestLengthThenLeavesNoThreadAndNoWork)
 {
     const std::pair<int, std::uint32_t> deals[] = {{2, 0}, {11, 2}, {14, 1}, {16, 2}};
-    const int threads = ThreadCount();
+    const int threads = ThreadsBefore();
     // The solver's search as the game runs it, but at normal priority, so
     // that a busy machine cannot starve it past its time limit.
     ParSearch par(nullptr, [](int level, const Board &board, solver::ShortestBounds &bounds,
@@ -106,7 +115,7 @@ int IdleThreads()
 // The game's own search: one thread, and it runs at the lowest priority.
 TEST(ParSearch, TheGamesSearchRunsOnOneIdleThread)
 {
-    const int threads = ThreadCount();
+    const int threads = ThreadsBefore();
     ParSearch par;
     par.Start(16, solver::DealtBoard(16, 5)); // seconds to prove
     ASSERT_TRUE(QTest::qWaitFor([&] { return par.Known().Lower > 0; }, 60000));
@@ -138,7 +147,7 @@ struct WaitingSearch {
 
 TEST(ParSearch, ANewStartOrACancelStopsTheSearchAtOnceAndItsThreadIsJoined)
 {
-    const int threads = ThreadCount();
+    const int threads = ThreadsBefore();
     WaitingSearch search;
     ParSearch par(nullptr, search.Function());
     par.Start(16, solver::DealtBoard(16, 0));
