@@ -190,11 +190,9 @@ void ParSearch::Ended(const std::shared_ptr<ParJob> &job)
         return;
     m_running->Thread.join();
     m_running.reset();
-    if (m_pending) {
+    if (m_pending)
         Launch();
-        return;
-    }
-    if (job == m_current)
+    else if (job == m_current)
         m_watch.stop();
     Tell();
 }
