@@ -48,22 +48,35 @@ Mehr dazu mit &apos;talvo --help&apos;.
         <translation>höchstens eine Spielfelddatei angeben, nicht %1</translation>
     </message>
     <message>
-        <source>Draw a mark of its own on each colour&apos;s cubes (red a dot, green a bar, blue a cross, yellow a ring, purple a triangle), to tell the colours apart by shape. Ctrl+M turns the marks on and off.</source>
-        <translation>Auf die Würfel jeder Farbe ein eigenes Zeichen malen (Rot ein Punkt, Grün ein Balken, Blau ein Kreuz, Gelb ein Ring, Lila ein Dreieck), damit sich die Farben an der Form unterscheiden lassen. Strg+M schaltet die Zeichen ein und aus.</translation>
+        <source>Draw a mark of its own on each colour&apos;s cubes (red a dot, green a bar, blue a cross, yellow a ring, purple a triangle), to tell the colours apart by shape. Ctrl+M turns the marks on and off, and the game remembers the choice.</source>
+        <translation>Auf die Würfel jeder Farbe ein eigenes Zeichen malen (Rot ein Punkt, Grün ein Balken, Blau ein Kreuz, Gelb ein Ring, Lila ein Dreieck), damit sich die Farben an der Form unterscheiden lassen. Strg+M schaltet die Zeichen ein und aus, und das Spiel merkt sich die Wahl.</translation>
+    </message>
+    <message>
+        <source>Start at the level after the highest one solved so far (level 1 while none is, level 16 once all are).</source>
+        <translation>Beim Level nach dem höchsten bisher gelösten beginnen (Level 1, solange keines gelöst ist, Level 16, sobald alle gelöst sind).</translation>
     </message>
     <message>
         <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
 Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
-H hint, Ctrl+I level, deal and shortest solution, Ctrl+M colour marks,
-F1 help, Ctrl+Q quit.
+H hint, Ctrl+I level, deal, moves and shortest solution,
+Ctrl+L levels and records, Ctrl+M colour marks, F1 help, Ctrl+Q quit.
 Without a mouse: the arrow keys show and move a cursor on the board,
-Space or Enter presses its cell, Shift+H makes the hinted move.</source>
+Space or Enter presses its cell, Shift+H makes the hinted move.
+The records are kept in talvo/records.json in the user&apos;s data folder
+($XDG_DATA_HOME, by default ~/.local/share); remove the file to start afresh.</source>
         <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
-Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen, Strg+R Verteilung neu beginnen,
-H Tipp, Strg+I Level, Verteilung und kürzeste Lösung, Strg+M Farbzeichen,
+Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen,
+Strg+R Verteilung neu beginnen, H Tipp, Strg+I Level, Verteilung, Züge und
+kürzeste Lösung, Strg+L Level und Bestleistungen, Strg+M Farbzeichen,
 F1 Hilfe, Strg+Q beenden.
 Ohne Maus: Die Pfeiltasten zeigen und bewegen einen Cursor auf dem Spielfeld,
-Leertaste oder Eingabe drückt sein Feld, Umschalt+H macht den Zug des Tipps.</translation>
+Leertaste oder Eingabe drückt sein Feld, Umschalt+H macht den Zug des Tipps.
+Die Bestleistungen stehen in talvo/records.json im Datenordner des Benutzers
+($XDG_DATA_HOME, sonst ~/.local/share); die Datei löschen, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>give --level or --continue, not both</source>
+        <translation>--level oder --continue angeben, nicht beides</translation>
     </message>
 </context>
 <context>
@@ -230,14 +243,6 @@ Leertaste oder Eingabe drückt sein Feld, Umschalt+H macht den Zug des Tipps.</t
         <source>Shortest solution: not known</source>
         <translation>Kürzeste Lösung: nicht bekannt</translation>
     </message>
-    <message>
-        <source>Level %1, deal %2</source>
-        <translation>Level %1, Verteilung %2</translation>
-    </message>
-    <message>
-        <source>Level %1, a board loaded from %2</source>
-        <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
-    </message>
 </context>
 <context>
     <name>talvo::LoadForm</name>
@@ -264,6 +269,45 @@ Leertaste oder Eingabe drückt sein Feld, Umschalt+H macht den Zug des Tipps.</t
     <message>
         <source>Board files</source>
         <translation>Spielfelddateien</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::RecordsStore</name>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>it is not a records file</source>
+        <translation>sie ist keine Datei mit Bestleistungen</translation>
+    </message>
+    <message>
+        <source>it holds values of the wrong kind</source>
+        <translation>sie enthält Werte der falschen Art</translation>
+    </message>
+    <message>
+        <source>talvo: the records cannot be kept: the folder %1 cannot be made.</source>
+        <translation>talvo: Die Bestleistungen können nicht gespeichert werden: Der Ordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>talvo: the records file %1 cannot be written: %2.</source>
+        <translation>talvo: Die Datei mit den Bestleistungen %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>talvo: the records file %1 is held by another game; it is left as it is.</source>
+        <translation>talvo: Die Datei mit den Bestleistungen %1 ist von einem anderen Spiel belegt; sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>talvo: the records file %1 cannot be read (%2); it is kept as %3 and a fresh one is started.</source>
+        <translation>talvo: Die Datei mit den Bestleistungen %1 kann nicht gelesen werden (%2); sie bleibt als %3 erhalten, und eine neue wird begonnen.</translation>
+    </message>
+    <message>
+        <source>talvo: the records file %1 cannot be read (%2) nor set aside; no records are kept.</source>
+        <translation>talvo: Die Datei mit den Bestleistungen %1 kann weder gelesen (%2) noch beiseitegelegt werden; es werden keine Bestleistungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>talvo: the records file %1 is left as it is: its lock file %2 cannot be made.</source>
+        <translation>talvo: Die Datei mit den Bestleistungen %1 bleibt, wie sie ist: Ihre Sperrdatei %2 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +420,45 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
     </message>
 </context>
 <context>
+    <name>talvo::frmLevels</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>Level %1: not solved yet</source>
+        <translation>Level %1: noch nicht gelöst</translation>
+    </message>
+    <message>
+        <source>Level %1: solved once</source>
+        <translation>Level %1: einmal gelöst</translation>
+    </message>
+    <message>
+        <source>Level %1: solved %2 times</source>
+        <translation>Level %1: %2-mal gelöst</translation>
+    </message>
+    <message>
+        <source>%1 (shortest %2)</source>
+        <translation>%1 (kürzeste Lösung %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+</context>
+<context>
     <name>talvo::frmSolved</name>
     <message>
         <source>Ok</source>
@@ -443,6 +526,18 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
     <message>
         <source>There is no hint for this board: %1.</source>
         <translation>Für dieses Spielfeld gibt es keinen Tipp: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1, deal %2</source>
+        <translation>Level %1, Verteilung %2</translation>
+    </message>
+    <message>
+        <source>Level %1, a board loaded from %2</source>
+        <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Züge: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // The sixteen layouts, drawn as on the board: rows down, columns across.
 #include "game/Levels.h"
 
+#include <algorithm>
+
 namespace talvo {
 
 namespace {
@@ -101,6 +103,11 @@ SolvedRule SolvedRuleOf(int levelType)
     if (levelType < 1 || levelType > LevelCount)
         return {};
     return {2 + (levelType - 1) / 4, 2 + (levelType - 1) % 4};
+}
+
+int LevelAfter(int highestSolved)
+{
+    return std::clamp(highestSolved + 1, 1, LevelCount);
 }
 
 } // namespace talvo

@@ -230,13 +230,13 @@ void TellCell(BoardView &view, QAccessible::Event type, BoardCell cell)
     QAccessible::updateAccessibility(&event);
 }
 
-void TellDataChanged(BoardView &view, int firstRow, int firstColumn, int lastRow, int lastColumn)
+void TellDataChanged(BoardView &view, int row, int column)
 {
     QAccessibleTableModelChangeEvent event(&view, QAccessibleTableModelChangeEvent::DataChanged);
-    event.setFirstRow(firstRow);
-    event.setFirstColumn(firstColumn);
-    event.setLastRow(lastRow);
-    event.setLastColumn(lastColumn);
+    event.setFirstRow(row);
+    event.setFirstColumn(column);
+    event.setLastRow(row);
+    event.setLastColumn(column);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -247,20 +247,13 @@ void InstallBoardAccessible()
     QAccessible::installFactory(&CreateBoardTable);
 }
 
-void TellCellsChanged(BoardView &view, BoardCell source, BoardCell target)
+void TellCellChanged(BoardView &view, BoardCell cell)
 {
-    for (const BoardCell cell : {source, target}) {
-        if (!InTable(cell))
-            continue;
-        TellCell(view, QAccessible::NameChanged, cell);
-        const int index = IndexOf(cell);
-        TellDataChanged(view, index / Columns, index % Columns, index / Columns, index % Columns);
-    }
-}
-
-void TellBoardChanged(BoardView &view)
-{
-    TellDataChanged(view, 0, 0, Rows - 1, Columns - 1);
+    if (!InTable(cell))
+        return;
+    TellCell(view, QAccessible::NameChanged, cell);
+    const int index = IndexOf(cell);
+    TellDataChanged(view, index / Columns, index % Columns);
 }
 
 void TellCursorMoved(BoardView &view)

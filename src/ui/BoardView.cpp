@@ -97,6 +97,15 @@ QString BoardView::SpokenName() const
                                     : tr("%1: %2").arg(accessibleName(), m_announcement);
 }
 
+void BoardView::TellChangedCells()
+{
+    for (int r = BoardCursor::FirstRow; r <= BoardCursor::LastRow; ++r)
+        for (int c = BoardCursor::FirstCol; c <= BoardCursor::LastCol; ++c)
+            if (m_told[r][c] != m_game.cubea[r][c])
+                TellCellChanged(*this, {r, c});
+    m_told = m_game.cubea;
+}
+
 QString BoardView::CellName(BoardCell cell) const
 {
     const char code = m_game.cubea[cell.Row][cell.Col];

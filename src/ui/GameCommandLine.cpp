@@ -20,6 +20,11 @@ struct Options {
         QStringLiteral("level"),
         QCoreApplication::translate("CommandLine", "Start at level N (1 to 16) instead of level 1."),
         QStringLiteral("N")};
+    QCommandLineOption Continue{
+        QStringLiteral("continue"),
+        QCoreApplication::translate("CommandLine",
+                                    "Start at the level after the highest one solved so far (level 1 "
+                                    "while none is, level 16 once all are).")};
     QCommandLineOption Seed{
         QStringLiteral("seed"),
         QCoreApplication::translate("CommandLine",
@@ -32,7 +37,8 @@ struct Options {
         QCoreApplication::translate("CommandLine",
                                     "Draw a mark of its own on each colour's cubes (red a dot, green a "
                                     "bar, blue a cross, yellow a ring, purple a triangle), to tell the "
-                                    "colours apart by shape. Ctrl+M turns the marks on and off.")};
+                                    "colours apart by shape. Ctrl+M turns the marks on and off, and the "
+                                    "game remembers the choice.")};
 };
 
 void Describe(QCommandLineParser &parser, const Options &options)
@@ -41,11 +47,14 @@ void Describe(QCommandLineParser &parser, const Options &options)
         "CommandLine",
         "TALVO, a puzzle game: jump the cubes until every colour stands in one line.\n"
         "Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,\n"
-        "H hint, Ctrl+I level, deal and shortest solution, Ctrl+M colour marks,\n"
-        "F1 help, Ctrl+Q quit.\n"
+        "H hint, Ctrl+I level, deal, moves and shortest solution,\n"
+        "Ctrl+L levels and records, Ctrl+M colour marks, F1 help, Ctrl+Q quit.\n"
         "Without a mouse: the arrow keys show and move a cursor on the board,\n"
-        "Space or Enter presses its cell, Shift+H makes the hinted move."));
-    parser.addOptions({options.Help, options.Version, options.Level, options.Seed, options.Marks});
+        "Space or Enter presses its cell, Shift+H makes the hinted move.\n"
+        "The records are kept in talvo/records.json in the user's data folder\n"
+        "($XDG_DATA_HOME, by default ~/.local/share); remove the file to start afresh."));
+    parser.addOptions(
+        {options.Help, options.Version, options.Level, options.Continue, options.Seed, options.Marks});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("CommandLine",
@@ -73,6 +82,9 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const Option
         if (parser.values(*option).size() > 1)
             return QCoreApplication::translate("CommandLine", "the option --%1 is given more than once")
                 .arg(option->names().constLast());
+    request.Options.Continue = parser.isSet(options.Continue);
+    if (request.Options.Continue && parser.isSet(options.Level))
+        return QCoreApplication::translate("CommandLine", "give --level or --continue, not both");
     if (parser.isSet(options.Level)) {
         const QString text = parser.value(options.Level);
         const std::optional<int> level = LevelFromText(text.toStdString());

@@ -3,6 +3,7 @@
 #include "ui/frmTalvo.h"
 
 #include "game/BoardFile.h"
+#include "game/Levels.h"
 #include "platform/Platform.h"
 #include "render/BoardPainter.h"
 #include "ui/AppIcon.h"
@@ -23,6 +24,7 @@
 #include "ui/WindowColours.h"
 #include "ui/frmAbout.h"
 #include "ui/frmHelp.h"
+#include "ui/frmLevels.h"
 #include "ui/frmSolved.h"
 
 #include <QAction>
@@ -40,6 +42,9 @@ namespace talvo {
 namespace {
 
 constexpr QSize OuterTwips = TwipsSize(7350, 6675);
+
+// The colour marks' on or off, remembered beside the records.
+const QString MarksPreference = QStringLiteral("colour-marks");
 
 // The platform's own keys for a command, and one more that players expect
 // everywhere (Ctrl+Y for redo, Ctrl+Q for quit) unless it is one of them.
@@ -69,11 +74,9 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_board(new BoardView(m_surface.image(), m_game, m_cursor, this))
     , m_solved(new frmSolved(platform, this))
     , m_hints(new Hints(m_game, m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
-    , m_marks(options.Marks)
+    , m_marks(options.Marks || m_records.Preference(MarksPreference))
     , m_par(new ParSearch(this))
-    , m_dealInfo(new DealInfoBox(
-          messages, [this] { return DealFacts{m_game.LevelNo, m_game.DealNo, m_loadedName, m_par->Known()}; },
-          this))
+    , m_dealInfo(new DealInfoBox(messages, [this] { return Facts(); }, this))
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -103,13 +106,15 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     StartUp(options);
 }
 
-// The help window and the About box go first, while this window can still
-// tell that it is ending and so does not take the focus back from them.
+// The help window, the About box and the Levels window go first, while this
+// window can still tell that it is ending and so does not take the focus
+// back from them.
 frmTalvo::~frmTalvo()
 {
     m_ended = true;
     delete m_help;
     delete m_about;
+    delete m_levels;
 }
 
 void frmTalvo::Unended(const std::function<void()> &run)
@@ -122,6 +127,7 @@ void frmTalvo::Command(const std::function<void()> &run)
 {
     Unended([&] {
         m_hints->Stop();
+        m_board->EndAnnouncement();
         run();
     });
 }
@@ -179,6 +185,7 @@ void frmTalvo::CreateKeys()
     key({QKeySequence(Qt::SHIFT | Qt::Key_H)}, &frmTalvo::MakeHintedMove);
     key({QKeySequence(Qt::CTRL | Qt::Key_I)}, &frmTalvo::ShowDealInfo);
     key({QKeySequence(Qt::CTRL | Qt::Key_M)}, &frmTalvo::ToggleMarks);
+    key({QKeySequence(Qt::CTRL | Qt::Key_L)}, &frmTalvo::ShowLevels);
     key(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)), &frmTalvo::ShowHelp);
     key(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &frmTalvo::EndProgram);
     CreateCursorKeys();
@@ -211,7 +218,10 @@ void frmTalvo::StartUp(const StartOptions &options)
     m_outerSize->Place();
     show();
     activateWindow();
-    m_game.LevelNo = static_cast<std::int16_t>(options.Level);
+    // The records are only read here, never written: --continue goes on
+    // after the highest level solved.
+    m_game.LevelNo = static_cast<std::int16_t>(
+        options.Continue ? LevelAfter(m_records.Read().HighestSolved) : options.Level);
     m_surface.Clear();
     m_game.SeedDeals(options.Seed.value_or(SecondsSinceMidnight()));
     m_game.Screen = Geometry{};
@@ -259,7 +269,6 @@ void frmTalvo::MouseDown(QPointF position)
 // stays silent and unseen; only a screen reader is told of it.
 PressResult frmTalvo::Press(QPointF position)
 {
-    m_board->EndAnnouncement();
     const PressResult result = m_game.MouseDown(position.x(), position.y());
     if (result.Press != PressOutcome::Move)
         return result;
@@ -292,7 +301,8 @@ void frmTalvo::PressCursor()
     });
 }
 
-// Paints what a move, an undo or a redo did.
+// Paints what a move, an undo or a redo did; a solve is kept in the records
+// before anything shows it.
 void frmTalvo::ShowMove(MoveOutcome outcome)
 {
     switch (outcome) {
@@ -301,10 +311,10 @@ void frmTalvo::ShowMove(MoveOutcome outcome)
                  {m_game.SelRow, m_game.SelCol}, {m_game.TargetRow, m_game.TargetCol},
                  m_marks.Marks());
         ShowChanges();
-        TellCellsChanged(*m_board, {m_game.SelRow, m_game.SelCol},
-                         {m_game.TargetRow, m_game.TargetCol});
+        m_board->TellChangedCells();
         break;
     case MoveOutcome::Solved:
+        RecordSolved();
         ShowSolved();
         break;
     case MoveOutcome::Refused:
@@ -363,7 +373,7 @@ void frmTalvo::RedrawBoard()
     DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen, m_marks.Marks());
     ShowChanges();
     m_board->Describe(m_game.LevelNo, m_game.cubea);
-    TellBoardChanged(*m_board);
+    m_board->TellChangedCells();
 }
 
 // Asks for what the surface changed to be copied to the screen, and for no
@@ -551,10 +561,22 @@ void frmTalvo::MakePlannedMove(const Jump &jump)
     Press(CellMiddle(m_game.Screen, {jump.ToRow, jump.ToCol}));
 }
 
-// Ctrl+I: which level and deal this is, and its par as far as it is known.
+// Ctrl+I: which level and deal this is, to come back to it or share it,
+// how far the player has gone in it, and its par as far as it is known.
 void frmTalvo::ShowDealInfo()
 {
     m_dealInfo->Show();
+}
+
+DealFacts frmTalvo::Facts() const
+{
+    DealFacts facts;
+    facts.Level = m_game.LevelNo;
+    facts.Deal = m_game.DealNo;
+    facts.LoadedName = m_loadedName;
+    facts.Moves = m_game.Moves();
+    facts.Par = m_par->Known();
+    return facts;
 }
 
 // Ctrl+M: the colour marks on or off. Every cube is painted again, which
@@ -564,6 +586,39 @@ void frmTalvo::ToggleMarks()
     m_marks.Toggle();
     DrawBoard(m_surface.canvas(), m_game.cubea, m_game.Screen, m_marks.Marks());
     ShowChanges();
+    m_records.SetPreference(MarksPreference, m_marks.Marks() == ColourMarks::On);
+}
+
+// The records learn of a solve at once, before the Solved window shows: a
+// game that ends now has kept it.
+void frmTalvo::RecordSolved()
+{
+    SolvedLevel solved;
+    solved.Level = m_game.LevelNo;
+    solved.Moves = m_game.Moves();
+    solved.Deal = m_game.DealNo;
+    solved.Shortest = m_par->ProvenLength();
+    m_records.RecordSolved(solved);
+}
+
+// Ctrl+L: the levels with their records, to choose the next one to play.
+void frmTalvo::ShowLevels()
+{
+    if (!m_levels) {
+        m_levels = new frmLevels(this);
+        connect(m_levels, &frmLevels::LevelChosen, this,
+                [this](int level) { Command([this, level] { PlayLevel(level); }); });
+        ReactivateWhenClosed(*m_levels);
+    }
+    m_levels->ShowModeless(m_records.Read(), m_game.LevelNo);
+}
+
+// A level chosen in the Levels window starts as the level advance starts
+// the next one: a new deal, numbered after the last, and a fresh history.
+void frmTalvo::PlayLevel(int level)
+{
+    m_game.LevelNo = static_cast<std::int16_t>(level);
+    StartLevel();
 }
 
 } // namespace talvo

@@ -11,24 +11,6 @@ talvo=$1
 out=${2:-.}
 source "$(dirname "$0")/ScreenDriver.sh" PlayLevelOne "$out"
 
-face_colours=" C20000 00C200 0000C2 C2C200 C200C2 "
-
-# True when the cells of rows 7..12, columns 8..13 show cubes exactly where
-# the layout named by the cube list (row:col ...) has them.
-shows_layout() {
-    local r c colour
-    for r in 7 8 9 10 11 12; do
-        for c in 8 9 10 11 12 13; do
-            colour=$(pixel "$(cell_x "$c")" "$(cell_y "$r")")
-            if [[ " $* " == *" $r:$c "* ]]; then
-                [[ "$face_colours" == *" $colour "* ]] || return 1
-            else
-                [[ "$colour" == 000000 ]] || return 1
-            fi
-        done
-    done
-}
-
 "$talvo" &
 pid=$!
 

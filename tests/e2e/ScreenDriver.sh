@@ -4,9 +4,11 @@
 # temporary folder removed at exit together with the program whose id the
 # test puts in $pid; $shot, the working screenshot in it; and
 # $failure_shot, OUT/NAME-failure.png, where a failure leaves its picture of
-# the screen.
+# the screen. The game keeps its records in $work/data, never in the user's
+# own data folder.
 
 work=$(mktemp -d)
+export XDG_DATA_HOME=$work/data
 shot=$work/screen.png
 failure_shot=${2:-.}/$1-failure.png
 pid=
@@ -123,4 +125,22 @@ expect_game_end() {
     wait "$pid" || status=$?
     pid=
     [[ $status -eq 0 ]] || fail "the game ended with status $status"
+}
+
+face_colours=" C20000 00C200 0000C2 C2C200 C200C2 "
+
+# True when the cells of rows 7..12, columns 8..13 show cubes exactly where
+# the layout named by the cube list (row:col ...) has them.
+shows_layout() {
+    local r c colour
+    for r in 7 8 9 10 11 12; do
+        for c in 8 9 10 11 12 13; do
+            colour=$(pixel "$(cell_x "$c")" "$(cell_y "$r")")
+            if [[ " $* " == *" $r:$c "* ]]; then
+                [[ "$face_colours" == *" $colour "* ]] || return 1
+            else
+                [[ "$colour" == 000000 ]] || return 1
+            fi
+        done
+    done
 }

@@ -95,6 +95,7 @@ TEST(UndoRedo, SequencesLeaveTheBoardOfTheMovesStillMade)
             }
         }
         EXPECT_EQ(test::Text(play.game.cubea), test::Text(After(Cross(), c.onBoard)));
+        EXPECT_EQ(play.game.Moves(), static_cast<int>(c.onBoard.size()));
         EXPECT_EQ(last, c.last);
     }
 }
@@ -137,6 +138,7 @@ TEST(UndoRedo, OnlyMovesThatHappenedAreRecorded)
     EXPECT_EQ(play.Press(10, 6), MoveOutcome::Moved);
     EXPECT_EQ(play.game.cubea, moved);
     EXPECT_EQ(play.game.History.Size(), 1u);
+    EXPECT_EQ(play.game.Moves(), 1);
     EXPECT_EQ(play.game.UndoMove(), MoveOutcome::Moved);
     EXPECT_EQ(test::Text(play.game.cubea), test::Text(start));
     EXPECT_EQ(play.game.UndoMove(), MoveOutcome::Refused);

@@ -137,6 +137,21 @@ TEST_F(ScreenReader, ARefusedMoveIsSaidInWordsOnly)
     EXPECT_EQ(window->game().History.Size(), 0u);
 }
 
+// What was said is about the command before: an undo after a refusal
+// leaves the board its plain name.
+TEST_F(ScreenReader, WhatTheBoardSaidEndsWithTheNextCommand)
+{
+    StartAt(5, 3);
+    const Jump first = SolutionOf(5, 3).front();
+    PressJump(first);
+    Press(first.ToRow, first.ToCol);
+    Press(5, 4);
+    ASSERT_EQ(Board()->text(QAccessible::Name), "Board: That move is not allowed.");
+    Key(UndoKey);
+    EXPECT_EQ(Board()->text(QAccessible::Name), "Board");
+    EXPECT_EQ(window->game().History.Done(), 0u);
+}
+
 TEST_F(ScreenReader, TheHiddenMenuItemsAreNotInTheTreeAndSolvedIsADialog)
 {
     const AccessibleTree tree = WalkAccessibleTree(*window);

@@ -2,6 +2,7 @@
 // turns them on and off changing nothing but the marks, and every way the
 // board is painted keeps them while they are on.
 #include "ComfortFixture.h"
+#include "RecordsFolder.h"
 
 #include "game/BoardFile.h"
 #include "render/BoardPainter.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -141,6 +143,55 @@ TEST_F(ColourMarksWindow, EveryRepaintKeepsTheMarks)
         EXPECT_TRUE(ShowsMarks(Picture(), window->game().cubea, step.marks));
         EXPECT_EQ(OnScreen(), PictureInView());
     }
+}
+
+// Ctrl+M's choice is remembered beside the records: a start without
+// --marks takes it, --marks turns the marks on whatever it is, and no start
+// writes anything; only Ctrl+M does.
+TEST_F(ColourMarksWindow, TheChoiceIsRememberedForTheNextStart)
+{
+    const struct {
+        const char *what;
+        const char *file; // the records file before the start; none: no file
+        bool option;      // --marks
+        ColourMarks shown;
+    } cases[] = {
+        {"no file", nullptr, false, ColourMarks::Off},
+        {"no file, --marks", nullptr, true, ColourMarks::On},
+        {"remembered on", R"({"preferences": {"colour-marks": true}})", false, ColourMarks::On},
+        {"remembered off", R"({"preferences": {"colour-marks": false}})", false, ColourMarks::Off},
+        {"remembered off, --marks", R"({"preferences": {"colour-marks": false}})", true, ColourMarks::On},
+        {"records without the choice", R"({"highest-solved": 4})", false, ColourMarks::Off},
+        {"a bad file", "garbage", false, ColourMarks::Off},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordsFolder records;
+        if (c.file)
+            records.Write(c.file);
+        StartOptions options{Level, Seed};
+        options.Marks = c.option;
+        window = std::make_unique<frmTalvo>(platform, messages, options);
+        Settle();
+        EXPECT_TRUE(ShowsMarks(Picture(), window->game().cubea, c.shown));
+        window->quitx->trigger();
+        const bool bad = c.file && QByteArray(c.file) == "garbage";
+        if (bad)
+            EXPECT_FALSE(QFileInfo::exists(records.File())) << "the bad file was not set aside";
+        else
+            EXPECT_EQ(records.Contents(), QByteArray(c.file ? c.file : "")) << "a start wrote the records";
+    }
+
+    // Each Ctrl+M is remembered at once: the next start shows what it left.
+    RecordsFolder records;
+    records.Write(R"({"highest-solved": 4})");
+    StartAt(Level, Seed);
+    for (const ColourMarks left : {ColourMarks::On, ColourMarks::Off, ColourMarks::On}) {
+        Key(MarksKey);
+        StartAt(Level, Seed);
+        EXPECT_TRUE(ShowsMarks(Picture(), window->game().cubea, left));
+    }
+    EXPECT_EQ(RecordsStore(records.File()).Read().HighestSolved, 4) << "the records were lost";
 }
 
 // The blink paints the hinted jump as a move would, marks and all, and

@@ -6,12 +6,14 @@
 #include "ui/SaveForm.h"
 #include "ui/frmAbout.h"
 #include "ui/frmHelp.h"
+#include "ui/frmLevels.h"
 #include "ui/frmSolved.h"
 #include "ui/frmTalvo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 
 #include <vector>
 
@@ -35,6 +37,16 @@ Window *OpenedBy(QAction *command)
     return nullptr;
 }
 
+// A window that a key of the main window opens: its action has no menu item.
+template <typename Window>
+Window *OpenedByKey(frmTalvo &main, const QKeySequence &key)
+{
+    for (QAction *action : main.actions())
+        if (action->shortcuts().contains(key))
+            return OpenedBy<Window>(action);
+    return nullptr;
+}
+
 // The Solved window shows "Solved!" as after a solving move.
 inline std::vector<OpenWindow> OpenEveryWindow(frmTalvo &main)
 {
@@ -47,6 +59,7 @@ inline std::vector<OpenWindow> OpenEveryWindow(frmTalvo &main)
         {"frmAbout", OpenedBy<frmAbout>(main.aboutx)},
         {"LoadForm", OpenedBy<LoadForm>(main.loadx)},
         {"SaveForm", OpenedBy<SaveForm>(main.savex)},
+        {"frmLevels", OpenedByKey<frmLevels>(main, QKeySequence(Qt::CTRL | Qt::Key_L))},
     };
 }
 

@@ -11,6 +11,7 @@ fail() {
     exit 1
 }
 dir=$(mktemp -d)
+export XDG_DATA_HOME=$dir/data # records, were any written, stay here
 pid=
 trap 'rm -rf "$dir"; [ -z "$pid" ] || kill "$pid" 2>/dev/null' EXIT
 

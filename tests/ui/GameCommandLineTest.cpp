@@ -19,6 +19,7 @@ TEST(GameCommandLine, ReadsGoodArgumentListsAndRefusesBadOnesWithAReason)
         QString file;
         const char *text; // a part of the help, the version or the message
         bool marks = false;
+        bool continues = false;
     };
     const Case cases[] = {
         {{}, Action::Play, 1, std::nullopt, {}, ""},
@@ -27,6 +28,8 @@ TEST(GameCommandLine, ReadsGoodArgumentListsAndRefusesBadOnesWithAReason)
         {{"--seed", "0", "board.pup"}, Action::Play, 1, 0u, "board.pup", ""},
         {{"--seed", "4294967295"}, Action::Play, 1, 4294967295u, {}, ""},
         {{"--", "--level"}, Action::Play, 1, std::nullopt, "--level", ""},
+        {{"--continue", "--seed", "5"}, Action::Play, 1, 5u, {}, "", false, true},
+        {{"--continue", "--level", "3"}, Action::Refuse, 1, std::nullopt, {}, "give --level or --continue, not both"},
         {{"--help"}, Action::ShowHelp, 1, std::nullopt, {}, "--level <N>"},
         {{"-h", "--level", "0"}, Action::ShowHelp, 1, std::nullopt, {}, "[FILE]"},
         {{"--help"}, Action::ShowHelp, 1, std::nullopt, {}, "Ctrl+M colour marks"},
@@ -57,6 +60,7 @@ TEST(GameCommandLine, ReadsGoodArgumentListsAndRefusesBadOnesWithAReason)
         EXPECT_EQ(request.Options.Seed, c.seed);
         EXPECT_EQ(request.BoardPath, c.file);
         EXPECT_EQ(request.Options.Marks, c.marks);
+        EXPECT_EQ(request.Options.Continue, c.continues);
     }
 }
 

@@ -1,7 +1,9 @@
 // The hint's own object with stand-in searches: a stopped hint is idle once
-// its search has returned, a cancelled search's answer is dropped, and a
-// search that throws is a hint with no plan; a plan found tells its length.
+// its search has returned, a cancelled search's answer is dropped, a search
+// that throws is a hint with no plan, Make wants the plan's move or none,
+// and a plan found tells its length.
 #include "game/Game.h"
+#include "solver/HintSearch.h"
 #include "surface/BoardSurface.h"
 #include "ui/Hints.h"
 
@@ -156,6 +158,42 @@ TEST_F(HintsTest, ASearchThatThrowsHasNoPlan)
         EXPECT_EQ(noPlan.front().front().toString(), QString()) << "a beep, no reason";
         EXPECT_TRUE(hints->Idle());
         EXPECT_FALSE(hints->Last().has_value());
+    }
+}
+
+// Shift+H's way: with no plan found it wants no move and gives no reason
+// (the window beeps); with one, it wants the plan's first move and blinks
+// nothing.
+TEST_F(HintsTest, MakeWantsThePlansFirstMoveOrNoneWithoutAPlan)
+{
+    game.LevelNo = 3;
+    game.StartLevel();
+    const std::vector<Jump> plan = solver::FindHintPlan(game.LevelType, game.cubea, nullptr).Moves;
+    ASSERT_FALSE(plan.empty());
+    const HintSearchResult answers[] = {
+        {HintSearchResult::Outcome::NotFound, {}, {}},
+        {HintSearchResult::Outcome::Found, plan, {}},
+    };
+    for (const HintSearchResult &answer : answers) {
+        const bool found = answer.Result == HintSearchResult::Outcome::Found;
+        SCOPED_TRACE(found ? "found" : "not found");
+        const std::unique_ptr<Hints> hints =
+            Make([&answer](int, const Board &, std::atomic<bool> *) { return answer; });
+        QSignalSpy noPlan(hints.get(), &Hints::NoPlan);
+        QSignalSpy wanted(hints.get(), &Hints::MoveWanted);
+        hints->Make();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return noPlan.size() + wanted.size() > 0; }, 5000));
+        QTest::qWait(20);
+        EXPECT_TRUE(hints->Idle()) << "nothing blinks";
+        if (found) {
+            ASSERT_EQ(wanted.size(), 1);
+            EXPECT_EQ(wanted.front().front().value<Jump>(), plan.front());
+            EXPECT_EQ(noPlan.size(), 0);
+        } else {
+            EXPECT_EQ(wanted.size(), 0);
+            ASSERT_EQ(noPlan.size(), 1);
+            EXPECT_EQ(noPlan.front().front().toString(), QString()) << "a beep, no reason";
+        }
     }
 }
 

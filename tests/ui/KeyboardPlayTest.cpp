@@ -232,8 +232,6 @@ TEST_F(KeyboardPlay, ShiftHMakesTheHintedMoveAndUndoTakesItBack)
     EXPECT_EQ(platform.Beeps, 0);
 }
 
-// A board the solver cannot take (a loaded one with a cube too many) has no
-// hinted move: Shift+H beeps and moves nothing.
 // A board its level cannot have: Shift+H says why, as H does, and moves
 // nothing.
 TEST_F(KeyboardPlay, ShiftHMovesNothingWhenThereIsNoHint)

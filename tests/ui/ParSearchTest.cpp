@@ -3,6 +3,7 @@
 // new deal or Quit cancels it and joins its thread; a failing search leaves
 // it unknown; and Ctrl+I's box tells it and follows it while open.
 #include "ComfortFixture.h"
+#include "RecordsFolder.h"
 
 #include "game/BoardFile.h"
 #include "game/Levels.h"
@@ -272,10 +273,10 @@ TEST(DealInfo, TellsTheParAsFarAsItIsKnown)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ParLine(c.Par), c.Line);
-    EXPECT_EQ(DealInfoText({3, 43821, {}, {Stage::Proven, 30, 30}}),
-              "Level 3, deal 43821\nShortest solution: 30 moves");
-    EXPECT_EQ(DealInfoText({5, std::nullopt, QStringLiteral("<b>x</b>.pup"), {}}),
-              "Level 5, a board loaded from <b>x</b>.pup\nShortest solution: not known");
+    EXPECT_EQ(DealInfoText({3, 43821, {}, 12, {Stage::Proven, 30, 30}}),
+              "Level 3, deal 43821\nMoves: 12\nShortest solution: 30 moves");
+    EXPECT_EQ(DealInfoText({5, std::nullopt, QStringLiteral("<b>x</b>.pup"), 0, {}}),
+              "Level 5, a board loaded from <b>x</b>.pup\nMoves: 0\nShortest solution: not known");
 }
 
 class DealInfoBoxTest : public ComfortTest {
@@ -299,7 +300,7 @@ TEST_F(DealInfoBoxTest, TheOpenBoxShowsTheParOnceItIsProven)
     EXPECT_TRUE(window->isActiveWindow());
 
     ASSERT_TRUE(Ends(window->Par()));
-    const QString proven = QStringLiteral("Level 14, deal 2\nShortest solution: %1 moves").arg(OptimalLength(14, 2));
+    const QString proven = QStringLiteral("Level 14, deal 2\nMoves: 0\nShortest solution: %1 moves").arg(OptimalLength(14, 2));
     EXPECT_NE(opened, proven);
     EXPECT_EQ(box->text(), proven);
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -333,6 +334,20 @@ TEST_F(DealInfoBoxTest, TheParFollowsTheDealAndQuitStopsIt)
     EXPECT_TRUE(Ends(window->Par(), 10000));
 }
 
+// A level solved once its par is proven keeps the par beside the result.
+TEST_F(DealInfoBoxTest, ASolveAfterTheProofRecordsThePar)
+{
+    const RecordsFolder records;
+    StartAt(5, 3);
+    ASSERT_TRUE(Ends(window->Par()));
+    for (const Jump &jump : SolutionOf(5, 3))
+        PressJump(jump);
+    ASSERT_TRUE(window->Solved().isVisible());
+    const LevelRecord level = RecordsStore(records.File()).Read().Level(5);
+    EXPECT_EQ(level.Solved, 1);
+    EXPECT_EQ(level.Shortest, OptimalLength(5, 3));
+}
+
 // A load cancels the dealt board's search at once and works out the par of
 // the board loaded, which the box tells under the file's name.
 TEST_F(DealInfoBoxTest, ALoadedBoardGetsItsOwnPar)
@@ -353,7 +368,7 @@ TEST_F(DealInfoBoxTest, ALoadedBoardGetsItsOwnPar)
     EXPECT_EQ(window->Par().ProvenLength(), OptimalLength(16, 0));
     QMessageBox *box = OpenBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), QStringLiteral("Level 16, a board loaded from quick.pup\nShortest solution: %1 moves")
+    EXPECT_EQ(box->text(), QStringLiteral("Level 16, a board loaded from quick.pup\nMoves: 0\nShortest solution: %1 moves")
                                .arg(OptimalLength(16, 0)));
 }
 

@@ -80,15 +80,27 @@ TEST_F(ComfortTest, EnterAndEscapeOnTheSolvedWindowActAsOk)
     }
 }
 
+// Its first line names the deal, its second the moves on the board.
 TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
 {
     StartAt(3, 43821);
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Title, "TALVO");
-    EXPECT_EQ(messages.Shown[0].Text.section('\n', 0, 0), "Level 3, deal 43821");
+    // The deal and the moves; the par's line follows (ParSearchTest).
+    EXPECT_EQ(messages.Shown[0].Text.section('\n', 0, 1), "Level 3, deal 43821\nMoves: 0");
+    EXPECT_TRUE(messages.Shown[0].Text.section('\n', 2).startsWith("Shortest solution: "));
     EXPECT_TRUE(window->isActiveWindow());
     // The box stays open, following the par, until the player closes it.
+    messages.Opened.back()->accept();
+    const std::vector<Jump> solution = SolutionOf(3, 43821);
+    ASSERT_GE(solution.size(), 2u);
+    PressJump(solution[0]);
+    PressJump(solution[1]);
+    Key(UndoKey);
+    Key(QKeySequence(Qt::CTRL | Qt::Key_I));
+    ASSERT_EQ(messages.Shown.size(), 2u);
+    EXPECT_EQ(messages.Shown[1].Text.section('\n', 0, 1), "Level 3, deal 43821\nMoves: 1");
     messages.Opened.back()->accept();
 
     // The restart keeps the deal; the hidden New deals the next one.
@@ -97,8 +109,8 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     Q_EMIT window->newx->triggered();
     Settle();
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
-    ASSERT_EQ(messages.Shown.size(), 3u);
-    EXPECT_EQ(messages.Shown[2].Text.section('\n', 0, 0), "Level 3, deal 43822");
+    ASSERT_EQ(messages.Shown.size(), 4u);
+    EXPECT_EQ(messages.Shown[3].Text.section('\n', 0, 1), "Level 3, deal 43822\nMoves: 0");
     messages.Opened.back()->accept();
     EXPECT_EQ(window->game().cubea, solver::DealtBoard(3, 43822));
 
@@ -110,8 +122,8 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     file.close();
     window->LoadGameFile(path);
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
-    ASSERT_EQ(messages.Shown.size(), 4u);
-    EXPECT_EQ(messages.Shown[3].Text.section('\n', 0, 0), "Level 3, a board loaded from mine.pup");
+    ASSERT_EQ(messages.Shown.size(), 5u);
+    EXPECT_EQ(messages.Shown[4].Text.section('\n', 0, 1), "Level 3, a board loaded from mine.pup\nMoves: 0");
 }
 
 // With nothing to take back, make again or hint at, the keys change

@@ -94,6 +94,11 @@ public:
     // can then be made again with redo.
     void RestartDeal();
 
+    // The moves on the board in this deal: a move adds one, an undo takes
+    // one off, a redo adds it back, and a restart, a level start or a load
+    // sets it to 0. On a solving move it is the level's result.
+    int Moves() const { return static_cast<int>(History.Done()); }
+
     RandomSource &Random() { return *m_random; }
 
     Board cubea{};

@@ -36,4 +36,8 @@ struct SolvedRule {
 };
 SolvedRule SolvedRuleOf(int levelType);
 
+// Where a returning player goes on: the level after the highest one solved,
+// level 1 while none is, and the last level once all are.
+int LevelAfter(int highestSolved);
+
 } // namespace talvo

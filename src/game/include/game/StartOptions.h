@@ -16,6 +16,7 @@ struct StartOptions {
     int Level = 1;
     std::optional<std::uint32_t> Seed; // none: the time of day
     bool Marks = false;                // each colour's cubes carry a mark of their own
+    bool Continue = false;             // start after the highest level solved instead
 };
 
 // A whole number from smallest to largest in decimal digits only: no sign,

@@ -13,10 +13,9 @@ class BoardView;
 // Installing it again changes nothing.
 void InstallBoardAccessible();
 
-// A move, an undo or a redo changed these two cells.
-void TellCellsChanged(BoardView &view, BoardCell source, BoardCell target);
-// A new level, a restart or a loaded board: any cell may have changed.
-void TellBoardChanged(BoardView &view);
+// What the cell holds changed: its name changes (the one change Qt's AT-SPI
+// bridge passes on for a cell), and so does the table's data there.
+void TellCellChanged(BoardView &view, BoardCell cell);
 // The cursor showed or moved: its cell is the focused one.
 void TellCursorMoved(BoardView &view);
 

@@ -37,6 +37,11 @@ public:
     // The name a screen reader reads for the board.
     QString SpokenName() const;
 
+    // Tells a screen reader of every cell of the table that holds something
+    // else than when it was last told: after a move, its two cells; after
+    // a new level, a restart or a loaded board, any of them.
+    void TellChangedCells();
+
     // What a cell holds and where, as a screen reader says it.
     QString CellName(BoardCell cell) const;
     // The pixels of a cell on the view, its far edge left to the next cell.
@@ -58,6 +63,7 @@ private:
     const Game &m_game;
     const BoardCursor &m_cursor;
     QString m_announcement;
+    Board m_told{}; // the board as a screen reader was last told of it
 };
 
 } // namespace talvo

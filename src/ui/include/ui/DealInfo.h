@@ -1,17 +1,14 @@
-// Ctrl+I: which deal is on the board, to come back to it or share it, and
-// its shortest solution as far as it is known; the open box follows the par
-// search as it goes.
+// Ctrl+I's box: opened without waiting, and its text read afresh while it
+// is open, so that it follows the par search as it goes.
 #pragma once
 
-#include "ui/ParSearch.h"
+#include "ui/DealInfoText.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 
 class QMessageBox;
 class QWidget;
@@ -19,19 +16,6 @@ class QWidget;
 namespace talvo {
 
 class MessageBoxes;
-
-// What the box tells.
-struct DealFacts {
-    int Level = 0;
-    std::optional<std::uint32_t> Deal; // none for a loaded board
-    QString LoadedName;                // the file a loaded board came from
-    ParKnowledge Par;
-};
-
-// The box's lines, one per fact, in order.
-QString DealInfoText(const DealFacts &facts);
-// "Shortest solution: ..." as far as it is known.
-QString ParLine(const ParKnowledge &par);
 
 class DealInfoBox final : public QObject {
     Q_OBJECT

@@ -1,5 +1,5 @@
-// The game's command line, talvo [--level N] [--seed S] [--marks] [FILE], read into
-// what to start with, or the text to print instead of starting.
+// The game's command line, talvo [--level N | --continue] [--seed S] [--marks]
+// [FILE], read into what to start with, or the text to print instead of starting.
 #pragma once
 
 #include "game/StartOptions.h"

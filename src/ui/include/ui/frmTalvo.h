@@ -9,6 +9,7 @@
 #include "surface/BoardSurface.h"
 #include "ui/BoardCursor.h"
 #include "ui/MarksSetting.h"
+#include "ui/RecordsStore.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -23,6 +24,7 @@ namespace talvo {
 
 class BoardView;
 class DealInfoBox;
+struct DealFacts;
 class Hints;
 class LoadForm;
 class MessageBoxes;
@@ -33,6 +35,7 @@ class SaveForm;
 class frmSolved;
 class frmAbout;
 class frmHelp;
+class frmLevels;
 
 class frmTalvo final : public QMainWindow {
     Q_OBJECT
@@ -90,7 +93,8 @@ protected:
 
 private:
     // Every command of the player comes through here: once the program has
-    // ended it does nothing, and otherwise a hint under way stops first.
+    // ended it does nothing, and otherwise a hint under way stops first and
+    // what the board last said to a screen reader is over.
     // A key or a menu item is connected with CommandFor (CreateKeys,
     // CreateMenu); a command that takes a value, such as a press, calls
     // Command with it in a lambda.
@@ -116,8 +120,12 @@ private:
     void MakeHintedMove();
     void MakePlannedMove(const Jump &jump);
     void ShowDealInfo();
+    DealFacts Facts() const;
     void StartPar();
     void ToggleMarks();
+    void ShowLevels();
+    void PlayLevel(int level);
+    void RecordSolved();
     void HandleActivation();
     void StartLevel();
     void RedrawBoard();
@@ -146,8 +154,10 @@ private:
     QPointer<SaveForm> m_saveForm;
     QPointer<frmHelp> m_help;
     QPointer<frmAbout> m_about;
+    QPointer<frmLevels> m_levels;
     Hints *m_hints;
-    MarksSetting m_marks;
+    RecordsStore m_records;
+    MarksSetting m_marks; // after the records, which remember it
     ParSearch *m_par;
     DealInfoBox *m_dealInfo;
     QString m_loadedName; // the file the board came from, once one is loaded
