@@ -58,16 +58,17 @@ Mehr dazu mit &apos;talvo --help&apos;.
     <message>
         <source>TALVO, a puzzle game: jump the cubes until every colour stands in one line.
 Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,
-H hint, Ctrl+I level and deal, Ctrl+L levels and records, Ctrl+M colour marks,
-F1 help, Ctrl+Q quit.
+H hint, Ctrl+I level, deal, moves and shortest solution,
+Ctrl+L levels and records, Ctrl+M colour marks, F1 help, Ctrl+Q quit.
 Without a mouse: the arrow keys show and move a cursor on the board,
 Space or Enter presses its cell, Shift+H makes the hinted move.
 The records are kept in talvo/records.json in the user&apos;s data folder
 ($XDG_DATA_HOME, by default ~/.local/share); remove the file to start afresh.</source>
         <translation>TALVO, ein Denkspiel: Würfel überspringen, bis jede Farbe in einer Linie steht.
 Tasten: Strg+Z rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholen,
-Strg+R Verteilung neu beginnen, H Tipp, Strg+I Level und Verteilung,
-Strg+L Level und Bestleistungen, Strg+M Farbzeichen, F1 Hilfe, Strg+Q beenden.
+Strg+R Verteilung neu beginnen, H Tipp, Strg+I Level, Verteilung, Züge und
+kürzeste Lösung, Strg+L Level und Bestleistungen, Strg+M Farbzeichen,
+F1 Hilfe, Strg+Q beenden.
 Ohne Maus: Die Pfeiltasten zeigen und bewegen einen Cursor auf dem Spielfeld,
 Leertaste oder Eingabe drückt sein Feld, Umschalt+H macht den Zug des Tipps.
 Die Bestleistungen stehen in talvo/records.json im Datenordner des Benutzers
@@ -202,6 +203,45 @@ Die Bestleistungen stehen in talvo/records.json im Datenordner des Benutzers
         <source>%1, row %2, column %3</source>
         <extracomment>What a cell holds and where, e.g. &quot;red cube, row 7, column 9&quot;.</extracomment>
         <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::DealInfo</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>Shortest solution: between %1 and %2 moves, still being worked out</source>
+        <translation>Kürzeste Lösung: zwischen %1 und %2 Zügen, wird noch ermittelt</translation>
+    </message>
+    <message>
+        <source>Shortest solution: between %1 and %2 moves (the search stopped at its limit)</source>
+        <translation>Kürzeste Lösung: zwischen %1 und %2 Zügen (die Suche endete an ihrer Grenze)</translation>
+    </message>
+    <message>
+        <source>Shortest solution: at least %1, still being worked out</source>
+        <translation>Kürzeste Lösung: mindestens %1, wird noch ermittelt</translation>
+    </message>
+    <message>
+        <source>Shortest solution: at least %1 (the search stopped at its limit)</source>
+        <translation>Kürzeste Lösung: mindestens %1 (die Suche endete an ihrer Grenze)</translation>
+    </message>
+    <message>
+        <source>Shortest solution: %1</source>
+        <translation>Kürzeste Lösung: %1</translation>
+    </message>
+    <message>
+        <source>Shortest solution: still being worked out</source>
+        <translation>Kürzeste Lösung: wird noch ermittelt</translation>
+    </message>
+    <message>
+        <source>Shortest solution: not known</source>
+        <translation>Kürzeste Lösung: nicht bekannt</translation>
     </message>
 </context>
 <context>
@@ -472,14 +512,6 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
         <translation>Ein neues Spiel beginnen?</translation>
     </message>
     <message>
-        <source>Level %1, deal %2</source>
-        <translation>Level %1, Verteilung %2</translation>
-    </message>
-    <message>
-        <source>Level %1, a board loaded from %2</source>
-        <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
-    </message>
-    <message>
         <source>That move is not allowed.</source>
         <translation>Dieser Zug ist nicht erlaubt.</translation>
     </message>
@@ -494,6 +526,14 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
     <message>
         <source>There is no hint for this board: %1.</source>
         <translation>Für dieses Spielfeld gibt es keinen Tipp: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1, deal %2</source>
+        <translation>Level %1, Verteilung %2</translation>
+    </message>
+    <message>
+        <source>Level %1, a board loaded from %2</source>
+        <translation>Level %1, ein aus %2 geladenes Spielfeld</translation>
     </message>
     <message>
         <source>Moves: %1</source>

@@ -3,11 +3,16 @@
 // percentile, largest), and the stall of cancelling it, the time a press
 // takes on the user-interface thread while the search runs (median, 99th
 // percentile, largest). Runs on Qt's offscreen platform.
+// Each deal's latency is taken twice at the same point of play: once while
+// the deal's par is being searched in the background, as it is from the
+// level's start, and once after the par search has ended, in turns, so that
+// the two stand side by side.
 // Usage: bench_hint [DEALS]   (default 100)
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Hints.h"
+#include "ui/ParSearch.h"
 #include "ui/frmTalvo.h"
 
 #include <QApplication>
@@ -119,6 +124,13 @@ std::optional<double> CancelStall(frmTalvo &window, std::mt19937 &random)
     return stall;
 }
 
+// The window's par search has ended (proven or at its cap).
+void WaitForParEnd(const frmTalvo &window)
+{
+    while (window.Par().Running())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 double Percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
@@ -140,26 +152,60 @@ int main(int argc, char **argv)
     // are measured at the same points of play with or without them.
     std::mt19937 random(2024);
     std::mt19937 cancelRandom(2025);
-    std::vector<double> latencies;
+    std::vector<double> withPar;
+    std::vector<double> withoutPar;
     std::vector<double> stalls;
     int missed = 0;
+    int parRunning = 0;
     for (int deal = 0; deal < deals; ++deal) {
-        if (const std::optional<double> latency = HintLatency(*WindowInPlay(*platform, messages, deal, random)))
-            latencies.push_back(*latency);
-        else
+        const std::mt19937 point = random;
+        std::optional<double> with;
+        std::optional<double> without;
+        const auto measureWith = [&] {
+            std::mt19937 play = point;
+            const std::unique_ptr<frmTalvo> window = WindowInPlay(*platform, messages, deal, play);
+            parRunning += window->Par().Running() ? 1 : 0;
+            with = HintLatency(*window);
+            random = play;
+        };
+        const auto measureWithout = [&] {
+            std::mt19937 play = point;
+            const std::unique_ptr<frmTalvo> window = WindowInPlay(*platform, messages, deal, play);
+            WaitForParEnd(*window);
+            without = HintLatency(*window);
+        };
+        if (deal % 2 == 0) {
+            measureWith();
+            measureWithout();
+        } else {
+            measureWithout();
+            measureWith();
+        }
+        if (with && without) {
+            withPar.push_back(*with);
+            withoutPar.push_back(*without);
+        } else {
             ++missed;
+        }
         if (const std::optional<double> stall =
                 CancelStall(*WindowInPlay(*platform, messages, deal, cancelRandom), cancelRandom))
             stalls.push_back(*stall);
     }
-    if (latencies.empty() || stalls.empty()) {
+    if (withPar.empty() || stalls.empty()) {
         std::fprintf(stderr, "bench_hint: no hint was shown or none was cancelled\n");
         return 1;
     }
-    std::printf("Hint latency, key to first blink, %d level-16 deals at random points of play:\n"
-                "median %.3f s, 95th percentile %.3f s, largest %.3f s; %d without a hint\n",
-                deals, Percentile(latencies, 0.5), Percentile(latencies, 0.95),
-                *std::max_element(latencies.begin(), latencies.end()), missed);
+    std::printf("Hint latency, key to first blink, %d level-16 deals at random points of play:\n", deals);
+    const auto row = [](const char *name, const std::vector<double> &values) {
+        std::printf("%s: median %.3f s, 95th percentile %.3f s, largest %.3f s\n", name, Percentile(values, 0.5),
+                    Percentile(values, 0.95), *std::max_element(values.begin(), values.end()));
+    };
+    row("par search ended  ", withoutPar);
+    row("par search running", withPar);
+    std::printf("ratio running/ended: median %.3f, 95th percentile %.3f; %d deals without a hint;\n"
+                "the par search still ran at %d of %d key presses\n",
+                Percentile(withPar, 0.5) / Percentile(withoutPar, 0.5),
+                Percentile(withPar, 0.95) / Percentile(withoutPar, 0.95), missed, parRunning, deals);
     std::printf("Cancel stall, a press while the search runs, %zu of the deals:\n"
                 "median %.2f ms, 99th percentile %.2f ms, largest %.2f ms\n",
                 stalls.size(), 1000 * Percentile(stalls, 0.5), 1000 * Percentile(stalls, 0.99),

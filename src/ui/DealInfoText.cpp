@@ -8,8 +8,30 @@ namespace talvo {
 
 namespace {
 
-// The lines keep the main window's context, where the first one has
-// always been translated.
+// The translation context of the par's lines; the others keep the main
+// window's, where the first one has always been translated.
+class Text {
+    Q_DECLARE_TR_FUNCTIONS(talvo::DealInfo)
+};
+
+QString Moves(int moves)
+{
+    return moves == 1 ? Text::tr("1 move") : Text::tr("%1 moves").arg(moves);
+}
+
+// The range the search has left, once it has a lower bound.
+QString Bounds(const ParKnowledge &par, bool going)
+{
+    if (par.Upper)
+        return (going ? Text::tr("Shortest solution: between %1 and %2 moves, still being worked out")
+                      : Text::tr("Shortest solution: between %1 and %2 moves (the search stopped at its limit)"))
+            .arg(par.Lower)
+            .arg(*par.Upper);
+    return (going ? Text::tr("Shortest solution: at least %1, still being worked out")
+                  : Text::tr("Shortest solution: at least %1 (the search stopped at its limit)"))
+        .arg(Moves(par.Lower));
+}
+
 QString DealLine(const DealFacts &facts)
 {
     if (facts.Deal)
@@ -23,11 +45,29 @@ QString DealLine(const DealFacts &facts)
 
 } // namespace
 
+QString ParLine(const ParKnowledge &par)
+{
+    switch (par.Now) {
+    case ParKnowledge::Stage::Proven:
+        return Text::tr("Shortest solution: %1").arg(Moves(par.Lower));
+    case ParKnowledge::Stage::Searching:
+        return par.Lower > 0 ? Bounds(par, true) : Text::tr("Shortest solution: still being worked out");
+    case ParKnowledge::Stage::Stopped:
+        if (par.Lower > 0)
+            return Bounds(par, false);
+        break;
+    case ParKnowledge::Stage::NotKnown:
+        break;
+    }
+    return Text::tr("Shortest solution: not known");
+}
+
 QString DealInfoText(const DealFacts &facts)
 {
     const QStringList lines = {
         DealLine(facts),
         QCoreApplication::translate("talvo::frmTalvo", "Moves: %1").arg(facts.Moves),
+        ParLine(facts.Par),
     };
     return lines.join(QLatin1Char('\n'));
 }

@@ -47,8 +47,8 @@ void Describe(QCommandLineParser &parser, const Options &options)
         "CommandLine",
         "TALVO, a puzzle game: jump the cubes until every colour stands in one line.\n"
         "Keys: Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo, Ctrl+R restart the deal,\n"
-        "H hint, Ctrl+I level and deal, Ctrl+L levels and records, Ctrl+M colour marks,\n"
-        "F1 help, Ctrl+Q quit.\n"
+        "H hint, Ctrl+I level, deal, moves and shortest solution,\n"
+        "Ctrl+L levels and records, Ctrl+M colour marks, F1 help, Ctrl+Q quit.\n"
         "Without a mouse: the arrow keys show and move a cursor on the board,\n"
         "Space or Enter presses its cell, Shift+H makes the hinted move.\n"
         "The records are kept in talvo/records.json in the user's data folder\n"

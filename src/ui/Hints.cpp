@@ -70,6 +70,7 @@ void Hints::TakeAnswer(const HintAnswer &answer)
         break;
     case solver::HintSearchResult::Outcome::Found:
         m_plan.Set(answer.Level, answer.Start, answer.Search.Moves);
+        Q_EMIT PlanFound(static_cast<int>(answer.Search.Moves.size()));
         if (!std::exchange(m_makeAnswer, false))
             BlinkPlannedMove();
         else if (const std::optional<Jump> next = PlannedMove())

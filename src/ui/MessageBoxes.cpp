@@ -57,6 +57,8 @@ QString FewerLines(const QString &text)
         .join(QLatin1Char('\n'));
 }
 
+} // namespace
+
 // A box's text may hold a file name or another outside text: it is shown as
 // it is, never taken for markup (a leading tag would make Qt read it as rich
 // text and load what an <img> names), and made to fit the screen.
@@ -67,8 +69,6 @@ void SetOutsideText(QMessageBox &box, const QString &text)
     const int width = std::min(box.screen()->availableGeometry().width() / 2, 420) * 9 / 10;
     box.setText(FewerLines(BrokenRuns(ShortenedMiddle(text), box.fontMetrics(), width)));
 }
-
-} // namespace
 
 void QtMessageBoxes::Inform(QWidget *parent, const QString &title, const QString &text,
                             QMessageBox::Icon icon)
@@ -85,6 +85,15 @@ bool QtMessageBoxes::AskYesNo(QWidget *parent, const QString &title, const QStri
     SetOutsideText(box, text);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+QMessageBox *QtMessageBoxes::Open(QWidget *parent, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok, parent);
+    SetOutsideText(*box, text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
 }
 
 } // namespace talvo

@@ -10,11 +10,12 @@
 #include "ui/BoardAccessible.h"
 #include "ui/BoardFileIo.h"
 #include "ui/BoardView.h"
-#include "ui/DealInfoText.h"
+#include "ui/DealInfo.h"
 #include "ui/Hints.h"
 #include "ui/LoadForm.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
+#include "ui/ParSearch.h"
 #include "ui/Request.h"
 #include "ui/SaveForm.h"
 #include "ui/ShownMenuBar.h"
@@ -74,6 +75,8 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_solved(new frmSolved(platform, this))
     , m_hints(new Hints(m_game, m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
     , m_marks(options.Marks || m_records.Preference(MarksPreference))
+    , m_par(new ParSearch(this))
+    , m_dealInfo(new DealInfoBox(messages, [this] { return Facts(); }, this))
 {
     setWindowTitle(QStringLiteral("TALVO"));
     setWindowIcon(AppIcon());
@@ -88,6 +91,13 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     connect(m_hints, &Hints::NoPlan, this, &frmTalvo::ShowNoPlan);
     connect(m_hints, &Hints::MoveWanted, this,
             [this](const Jump &jump) { Command([&] { MakePlannedMove(jump); }); });
+    // The moves on the board and the plan from there solve the deal.
+    connect(m_hints, &Hints::PlanFound, this,
+            [this](int moves) { m_par->OfferSolution(static_cast<int>(m_game.History.Done()) + moves); });
+    connect(m_par, &ParSearch::Changed, m_dealInfo, &DealInfoBox::Refresh);
+    // Keys go back to the game, also where no window manager hands the
+    // focus back when the box closes.
+    connect(m_dealInfo, &DealInfoBox::Closed, this, &frmTalvo::Reactivate);
 
     m_outerSize = new OuterSize(*this, OuterTwips, QSize(), [this] {
         const QScreen *shown = screen();
@@ -347,11 +357,13 @@ void frmTalvo::HandleActivation()
 void frmTalvo::StartLevel()
 {
     if (m_game.StartLevel() == LevelSetUp::Done) {
+        m_par->Cancel();
         m_messages.Inform(this, QStringLiteral("TALVO"), tr("Done!"));
         EndProgram();
         return;
     }
     RedrawBoard();
+    StartPar();
 }
 
 // Every change of level or of the cubes on the board comes this way; a
@@ -391,6 +403,7 @@ void frmTalvo::AskNewGame()
 void frmTalvo::EndProgram()
 {
     m_ended = true;
+    m_par->Cancel();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     Q_EMIT ProgramEnded();
@@ -484,7 +497,14 @@ void frmTalvo::LoadGameFile(const QByteArray &nativePath)
         m_game.LoadBoard(*load.Cells);
         m_loadedName = QFileInfo(QFile::decodeName(nativePath)).fileName();
         RedrawBoard();
+        StartPar();
     });
+}
+
+// The par of the board as dealt or loaded, worked out while the player plays.
+void frmTalvo::StartPar()
+{
+    m_par->Start(m_game.LevelType, m_game.StartBoard);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y): a move taken back or made again is a
@@ -542,18 +562,21 @@ void frmTalvo::MakePlannedMove(const Jump &jump)
 }
 
 // Ctrl+I: which level and deal this is, to come back to it or share it,
-// and how far the player has gone in it.
+// how far the player has gone in it, and its par as far as it is known.
 void frmTalvo::ShowDealInfo()
+{
+    m_dealInfo->Show();
+}
+
+DealFacts frmTalvo::Facts() const
 {
     DealFacts facts;
     facts.Level = m_game.LevelNo;
     facts.Deal = m_game.DealNo;
     facts.LoadedName = m_loadedName;
     facts.Moves = m_game.Moves();
-    m_messages.Inform(this, QStringLiteral("TALVO"), DealInfoText(facts));
-    // Keys go back to the game, also where no window manager hands the
-    // focus back when the box closes.
-    Reactivate();
+    facts.Par = m_par->Known();
+    return facts;
 }
 
 // Ctrl+M: the colour marks on or off. Every cube is painted again, which
@@ -574,6 +597,7 @@ void frmTalvo::RecordSolved()
     solved.Level = m_game.LevelNo;
     solved.Moves = m_game.Moves();
     solved.Deal = m_game.DealNo;
+    solved.Shortest = m_par->ProvenLength();
     m_records.RecordSolved(solved);
 }
 

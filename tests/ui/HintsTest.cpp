@@ -1,6 +1,7 @@
 // The hint's own object with stand-in searches: a stopped hint is idle once
 // its search has returned, a cancelled search's answer is dropped, a search
-// that throws is a hint with no plan, and Make wants the plan's move or none.
+// that throws is a hint with no plan, Make wants the plan's move or none,
+// and a plan found tells its length.
 #include "game/Game.h"
 #include "solver/HintSearch.h"
 #include "surface/BoardSurface.h"
@@ -120,6 +121,22 @@ TEST_F(HintsTest, ANewHintDropsTheAnswerOfTheSearchBefore)
     QTest::qWait(50);
     ASSERT_EQ(noPlan.size(), 1);
     EXPECT_EQ(noPlan.front().front().toString(), QStringLiteral("the second"));
+}
+
+// A search's plan tells its length (the par's upper bound comes from it);
+// following the plan asks for no search and tells nothing again.
+TEST_F(HintsTest, AFoundPlanTellsItsLengthOnce)
+{
+    const HintSearchResult plan = solver::FindHintPlan(game.LevelType, game.cubea, nullptr, 0);
+    ASSERT_EQ(plan.Result, HintSearchResult::Outcome::Found);
+    const std::unique_ptr<Hints> hints = Make([&plan](int, const Board &, std::atomic<bool> *) { return plan; });
+    QSignalSpy found(hints.get(), &Hints::PlanFound);
+    hints->Show(ColourMarks::Off);
+    ASSERT_TRUE(found.wait(5000));
+    EXPECT_EQ(found.front().front().toInt(), static_cast<int>(plan.Moves.size()));
+    hints->Show(ColourMarks::Off);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hints->Idle(); }, 5000));
+    EXPECT_EQ(found.size(), 1);
 }
 
 // Whatever a search throws stays on its thread and counts as no plan.

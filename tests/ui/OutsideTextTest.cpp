@@ -36,7 +36,8 @@ struct SeenBox {
     QRect Screen;
 };
 
-// Runs action, which opens a modal box, and closes the box once shown.
+// Runs action, which opens a modal box (waiting for it or not), and closes
+// the box once shown.
 template <typename Action>
 SeenBox BoxShownBy(Action action)
 {
@@ -51,6 +52,9 @@ SeenBox BoxShownBy(Action action)
         box->done(QMessageBox::Ok);
     });
     action();
+    // A box that does not wait is open once action returns; the look at it
+    // comes with the next events.
+    test::Settle();
     return seen;
 }
 
@@ -131,7 +135,7 @@ TEST_F(OutsideTextTest, APictureNamedInAFileNameIsNeverOpened)
         close(writer);
 }
 
-// Ctrl+I names the file the board came from.
+// Ctrl+I names the file the board came from, on its first line.
 TEST_F(OutsideTextTest, TheDealInfoShowsALoadedNameLiterallyInABoxThatFits)
 {
     const QString name = QStringLiteral("<img src=nothing width=2500 height=2000>.pup");

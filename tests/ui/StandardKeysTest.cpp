@@ -87,8 +87,12 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Title, "TALVO");
-    EXPECT_EQ(messages.Shown[0].Text, "Level 3, deal 43821\nMoves: 0");
+    // The deal and the moves; the par's line follows (ParSearchTest).
+    EXPECT_EQ(messages.Shown[0].Text.section('\n', 0, 1), "Level 3, deal 43821\nMoves: 0");
+    EXPECT_TRUE(messages.Shown[0].Text.section('\n', 2).startsWith("Shortest solution: "));
     EXPECT_TRUE(window->isActiveWindow());
+    // The box stays open, following the par, until the player closes it.
+    messages.Opened.back()->accept();
     const std::vector<Jump> solution = SolutionOf(3, 43821);
     ASSERT_GE(solution.size(), 2u);
     PressJump(solution[0]);
@@ -96,7 +100,8 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     Key(UndoKey);
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 2u);
-    EXPECT_EQ(messages.Shown[1].Text, "Level 3, deal 43821\nMoves: 1");
+    EXPECT_EQ(messages.Shown[1].Text.section('\n', 0, 1), "Level 3, deal 43821\nMoves: 1");
+    messages.Opened.back()->accept();
 
     // The restart keeps the deal; the hidden New deals the next one.
     Key(RestartKey);
@@ -105,7 +110,8 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     Settle();
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 4u);
-    EXPECT_EQ(messages.Shown[3].Text, "Level 3, deal 43822\nMoves: 0");
+    EXPECT_EQ(messages.Shown[3].Text.section('\n', 0, 1), "Level 3, deal 43822\nMoves: 0");
+    messages.Opened.back()->accept();
     EXPECT_EQ(window->game().cubea, solver::DealtBoard(3, 43822));
 
     QTemporaryDir dir;
@@ -117,7 +123,7 @@ TEST_F(ComfortTest, CtrlINamesTheLevelAndTheDealOrTheFile)
     window->LoadGameFile(path);
     Key(QKeySequence(Qt::CTRL | Qt::Key_I));
     ASSERT_EQ(messages.Shown.size(), 5u);
-    EXPECT_EQ(messages.Shown[4].Text, "Level 3, a board loaded from mine.pup\nMoves: 0");
+    EXPECT_EQ(messages.Shown[4].Text.section('\n', 0, 1), "Level 3, a board loaded from mine.pup\nMoves: 0");
 }
 
 // With nothing to take back, make again or hint at, the keys change

@@ -2,6 +2,8 @@
 // each thing known about the play in it.
 #pragma once
 
+#include "ui/ParKnowledge.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,10 +16,13 @@ struct DealFacts {
     std::optional<std::uint32_t> Deal; // none: a board loaded from a file
     QString LoadedName;                // that file's name
     int Moves = 0;                     // the moves on the board now
+    ParKnowledge Par;                  // the deal's shortest solution
 };
 
 // "Level 3, deal 43821" (or "Level 3, a board loaded from NAME"), then
-// "Moves: 12".
+// "Moves: 12", then the par's line.
 QString DealInfoText(const DealFacts &facts);
+// "Shortest solution: 30 moves", or as far as it is known.
+QString ParLine(const ParKnowledge &par);
 
 } // namespace talvo

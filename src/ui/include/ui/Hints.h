@@ -63,6 +63,8 @@ Q_SIGNALS:
     // the board from being solved at its level; it is empty when the board
     // is one the solver takes and no plan was found in time.
     void NoPlan(const QString &why);
+    // A search found a plan this many moves long from the board shown.
+    void PlanFound(int moves);
     // Make found its move; the window makes it as the player would.
     void MoveWanted(const Jump &jump);
 

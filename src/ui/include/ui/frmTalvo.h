@@ -23,10 +23,13 @@ class QAction;
 namespace talvo {
 
 class BoardView;
+class DealInfoBox;
+struct DealFacts;
 class Hints;
 class LoadForm;
 class MessageBoxes;
 class OuterSize;
+class ParSearch;
 class Platform;
 class SaveForm;
 class frmSolved;
@@ -59,6 +62,8 @@ public:
 
     Game &game() { return m_game; }
     const Hints &hints() const { return *m_hints; }
+    // The par of the deal on the board, as far as it is known.
+    const ParSearch &Par() const { return *m_par; }
     const BoardSurface &surface() const { return m_surface; }
     frmSolved &Solved() { return *m_solved; }
 
@@ -115,6 +120,8 @@ private:
     void MakeHintedMove();
     void MakePlannedMove(const Jump &jump);
     void ShowDealInfo();
+    DealFacts Facts() const;
+    void StartPar();
     void ToggleMarks();
     void ShowLevels();
     void PlayLevel(int level);
@@ -151,6 +158,8 @@ private:
     Hints *m_hints;
     RecordsStore m_records;
     MarksSetting m_marks; // after the records, which remember it
+    ParSearch *m_par;
+    DealInfoBox *m_dealInfo;
     QString m_loadedName; // the file the board came from, once one is loaded
 };
 

@@ -5,6 +5,8 @@
 #include "platform/Platform.h"
 #include "ui/MessageBoxes.h"
 
+#include <QPointer>
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -71,7 +73,20 @@ public:
         return yes;
     }
 
+    // The box is made, not shown, and kept for the test to read; it goes
+    // with its parent or when the test closes it.
+    QMessageBox *Open(QWidget *parent, const QString &title, const QString &text) override
+    {
+        Shown.push_back({title, text, QMessageBox::NoIcon, false});
+        auto *box = new QMessageBox(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok, parent);
+        SetOutsideText(*box, text);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        Opened.push_back(box);
+        return box;
+    }
+
     std::vector<Box> Shown;
+    std::vector<QPointer<QMessageBox>> Opened;
     std::deque<bool> Answers; // answers for AskYesNo; No when empty
     // Runs while an OK box is "open", e.g. to model the main window being
     // activated again when a real box closes.
