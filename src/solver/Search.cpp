@@ -156,9 +156,8 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
     return estimate(wanted + 1, std::min(hNode + 1, wanted + 2));
 }
 
-bool Search::KnownAsCheaply(const PackedState &child, int g) const
+bool Search::KnownAsCheaply(const PackedState &child, std::uint64_t hash, int g) const
 {
-    const std::uint64_t hash = HashOf(child);
     if (m_shard.Of(hash) != m_shard.Index)
         return false; // another shard's to tell
     const std::uint32_t found = m_store.Find(child, hash);
@@ -255,6 +254,52 @@ void Search::FindWitness(std::uint32_t node, int hNode, int sum)
     }
     for (int c = 0; c < m_colourCount; ++c)
         m_apartAt[c] = m_witnessTotal - m_witnessExtra[c];
+}
+
+// A child that may need its charge, kept with what the charge needs of it:
+// the moved colour's plan as far as its estimate listed it.
+void Search::Defer(const PackedState &child, Move move, int colour, const Heuristic::AxisSummary &rows,
+                   const Heuristic::AxisSummary &cols, int childSum, int childH, bool needsProof)
+{
+    Deferred &deferred = m_deferred.emplace_back();
+    deferred.State = child;
+    deferred.Hash = HashOf(child);
+    m_store.Prefetch(deferred.Hash);
+    deferred.MoveTo = move;
+    deferred.Colour = colour;
+    deferred.Rows = &rows;
+    deferred.Cols = &cols;
+    deferred.Sum = childSum;
+    deferred.Estimate = childH;
+    deferred.NeedsProof = needsProof;
+    deferred.Runs = m_childWitness;
+    if (needsProof)
+        deferred.Moved = m_moved;
+}
+
+// A deferred child: dropped when the store holds it as cheaply already,
+// whatever its charge; otherwise charged, and stored at its value (a
+// charged child at the value being expanded goes in at once at its later
+// value, so that coming back for the next value need not work out its
+// charge again).
+void Search::ChargeDeferred(const Deferred &child, const Groups &groups, const PackedState &state,
+                            std::uint32_t parent, int g, int priority, int nodeEntry)
+{
+    if (KnownAsCheaply(child.State, child.Hash, g + 1))
+        return;
+    int charged = child.Estimate + 1;
+    if (child.NeedsProof) {
+        m_moved = child.Moved;
+        m_childWitness = child.Runs;
+        charged = child.Estimate + SupportChargeOf(ChildLayout(groups, state, child.Colour, child.MoveTo),
+                                                   child.Colour, *child.Rows, *child.Cols, child.Sum,
+                                                   child.Estimate);
+    }
+    const int rank = g + 1 + charged;
+    if (rank < priority)
+        return; // generated at an earlier value
+    m_childWitness = child.Runs;
+    Record(child.State, parent, child.MoveTo, g + 1, child.Estimate, rank, rank == priority ? nodeEntry : g + 1);
 }
 
 // A child the expansion keeps is stored when the loop over its moves ends,
@@ -413,27 +458,19 @@ Search::Step Search::ExpandAs()
                                          nextRank <= entry.Priority + 1, !comeBack);
         // The support charge lifts a child by one at most, so it matters
         // for children at the value being expanded and, the first time the
-        // node comes up, for those one below it.
-        const bool mayCharge =
-            Optimal && childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack));
-        const PackedState child = mayCharge ? pos.Apply(cube, moves[m].To) : PackedState{};
-        if (mayCharge && KnownAsCheaply(child, g + 1))
-            continue; // storing it would change nothing, whatever its charge
-        int charged = childH;
-        if (mayCharge && nodeCharged && childH < hNode)
-            charged = childH + 1;
-        else if (mayCharge)
-            charged = childH + SupportChargeOf(ChildLayout(groups, state, colour, moves[m]), colour, rows, cols,
-                                               childSum, childH);
-        const int rank = g + 1 + m_weight * charged;
+        // node comes up, for those one below it. Such a child waits until
+        // the loop ends, its slot in the store asked for now, so that the
+        // store's reads overlap; it cannot change nextRank (it is stored or
+        // dropped), so no later child is settled differently.
+        if (Optimal && childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack))) {
+            Defer(pos.Apply(cube, moves[m].To), moves[m], colour, rows, cols, childSum, childH,
+                  !(nodeCharged && childH < hNode));
+            continue;
+        }
+        const int rank = g + 1 + m_weight * childH;
         if (Optimal && rank != entry.Priority) {
-            if (rank > entry.Priority && charged > childH && childH == wanted) {
-                // Stored now at its later value, so that coming back for
-                // the next value need not work out its charge again.
-                Record(child, IdOf(node), moves[m], g + 1, childH, rank, entryAt(rank));
-            } else if (rank > entry.Priority) {
+            if (rank > entry.Priority)
                 nextRank = std::min(nextRank, rank);
-            }
             continue; // generated at an earlier value, or waits for a later one
         }
         if (!Optimal && rank > entry.Priority + 1) {
@@ -448,10 +485,15 @@ Search::Step Search::ExpandAs()
             m_goalParent = IdOf(node);
             m_goalMove = moves[m];
             m_recorded.clear();
+            m_deferred.clear();
             return Step::Solved;
         }
-        Record(mayCharge ? child : pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank,
-               entryAt(rank));
+        Record(pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank, entryAt(rank));
+    }
+    if constexpr (Optimal) {
+        for (const Deferred &child : m_deferred)
+            ChargeDeferred(child, groups, state, IdOf(node), g, entry.Priority, nodeEntry);
+        m_deferred.clear();
     }
     StoreRecorded<Optimal>();
 

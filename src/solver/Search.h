@@ -108,12 +108,33 @@ private:
                       int childSum, int hNode, int wanted, bool nextKnown, bool exactBelow);
     void FindWitness(std::uint32_t node, int hNode, int sum);
     int LeastApart(int colour, int upTo);
-    // Whether the store already holds this state at no greater cost.
-    bool KnownAsCheaply(const PackedState &child, int g) const;
+    // Whether the store already holds this state (with this hash) at no
+    // greater cost.
+    bool KnownAsCheaply(const PackedState &child, std::uint64_t hash, int g) const;
     static CubeLayout LayoutOf(const Groups &groups, const PackedState &state);
     static CubeLayout ChildLayout(const Groups &groups, const PackedState &state, int colour, Move move);
     int SupportChargeOf(const CubeLayout &child, int colour, const Heuristic::AxisSummary &rows,
                         const Heuristic::AxisSummary &cols, int childSum, int childH);
+    // A child that may need its support charge, kept until the loop over
+    // the node's moves ends.
+    struct Deferred {
+        PackedState State;
+        std::uint64_t Hash = 0;
+        Move MoveTo{};
+        int Colour = 0;
+        const Heuristic::AxisSummary *Rows = nullptr;
+        const Heuristic::AxisSummary *Cols = nullptr;
+        int Sum = 0;
+        int Estimate = 0;
+        // False when the parent's charge carries over with no proof.
+        bool NeedsProof = true;
+        Witness Runs = NoWitness;
+        ColourPlan Moved; // as far as the child's estimate listed it
+    };
+    void Defer(const PackedState &child, Move move, int colour, const Heuristic::AxisSummary &rows,
+               const Heuristic::AxisSummary &cols, int childSum, int childH, bool needsProof);
+    void ChargeDeferred(const Deferred &child, const Groups &groups, const PackedState &state, std::uint32_t parent,
+                        int g, int priority, int nodeEntry);
     void Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank, int entry);
     template <bool Optimal>
     void StoreRecorded();
@@ -137,6 +158,7 @@ private:
     // The children an expansion keeps, stored together once their hash
     // slots have been asked for.
     std::vector<Arrival> m_recorded;
+    std::vector<Deferred> m_deferred;
 
     StateStore m_store;
     OpenList m_open;
