@@ -36,6 +36,8 @@ Search::Search(Heuristic &heuristic, int colourCount, const PackedState &start, 
 {
     for (int c = 0; c < m_colourCount; ++c)
         m_planOf[c] = &m_plans[c];
+    if (m_optimal)
+        m_deferred.resize(MaxMoves);
     const std::uint64_t hash = HashOf(start);
     if (m_shard.Of(hash) != m_shard.Index)
         return;
@@ -115,7 +117,7 @@ template <bool Optimal>
 int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const Heuristic::AxisSummary &cols,
                           int childSum, int hNode, int wanted, bool nextKnown, bool exactBelow)
 {
-    m_moved.Levels = 0;
+    m_moved->Levels = 0;
     // The extra of the node's runs with the moved colour's run as it is now.
     const int kept = m_hasWitness
                          ? m_witnessTotal - m_witnessExtra[colour] + m_heuristic.RunExtra(rows, cols, m_witness[colour])
@@ -140,8 +142,8 @@ int Search::EstimateChild(int colour, const Heuristic::AxisSummary &rows, const 
             m_childWitness = m_witness;
             return childSum + first;
         }
-        m_heuristic.ExtendPlan(rows, cols, m_moved, last - 1);
-        m_planOf[colour] = &m_moved;
+        m_heuristic.ExtendPlan(rows, cols, *m_moved, last - 1);
+        m_planOf[colour] = m_moved;
         const int h = m_heuristic.Combine(m_planOf.data(), m_colourCount, childSum + first, highest, &m_childWitness);
         m_planOf[colour] = &m_plans[colour];
         return h;
@@ -201,9 +203,9 @@ int Search::SupportChargeOf(const CubeLayout &child, int colour, const Heuristic
     if (extra >= JointCap)
         return 0;
     PlanColours(extra + 1);
-    if (m_moved.Levels <= extra)
-        m_heuristic.ExtendPlan(rows, cols, m_moved, extra);
-    m_planOf[colour] = &m_moved;
+    if (m_moved->Levels <= extra)
+        m_heuristic.ExtendPlan(rows, cols, *m_moved, extra);
+    m_planOf[colour] = m_moved;
     const int charge = m_heuristic.ChargeOf(m_planOf.data(), m_colourCount, extra, child,
                                             m_childWitness == NoWitness ? nullptr : &m_childWitness);
     m_planOf[colour] = &m_plans[colour];
@@ -256,12 +258,13 @@ void Search::FindWitness(std::uint32_t node, int hNode, int sum)
         m_apartAt[c] = m_witnessTotal - m_witnessExtra[c];
 }
 
-// A child that may need its charge, kept with what the charge needs of it:
-// the moved colour's plan as far as its estimate listed it.
+// A child that may need its charge, kept with what the charge needs of it;
+// the moved colour's plan, as far as its estimate listed it, is in its
+// place already (see ExpandAs).
 void Search::Defer(const PackedState &child, Move move, int colour, const Heuristic::AxisSummary &rows,
                    const Heuristic::AxisSummary &cols, int childSum, int childH, bool needsProof)
 {
-    Deferred &deferred = m_deferred.emplace_back();
+    Deferred &deferred = m_deferred[m_deferredCount++];
     deferred.State = child;
     deferred.Hash = HashOf(child);
     m_store.Prefetch(deferred.Hash);
@@ -273,8 +276,6 @@ void Search::Defer(const PackedState &child, Move move, int colour, const Heuris
     deferred.Estimate = childH;
     deferred.NeedsProof = needsProof;
     deferred.Runs = m_childWitness;
-    if (needsProof)
-        deferred.Moved = m_moved;
 }
 
 // A deferred child: dropped when the store holds it as cheaply already,
@@ -282,14 +283,14 @@ void Search::Defer(const PackedState &child, Move move, int colour, const Heuris
 // charged child at the value being expanded goes in at once at its later
 // value, so that coming back for the next value need not work out its
 // charge again).
-void Search::ChargeDeferred(const Deferred &child, const Groups &groups, const PackedState &state,
+void Search::ChargeDeferred(Deferred &child, const Groups &groups, const PackedState &state,
                             std::uint32_t parent, int g, int priority, int nodeEntry)
 {
     if (KnownAsCheaply(child.State, child.Hash, g + 1))
         return;
     int charged = child.Estimate + 1;
     if (child.NeedsProof) {
-        m_moved = child.Moved;
+        m_moved = &child.Moved;
         m_childWitness = child.Runs;
         charged = child.Estimate + SupportChargeOf(ChildLayout(groups, state, child.Colour, child.MoveTo),
                                                    child.Colour, *child.Rows, *child.Cols, child.Sum,
@@ -454,6 +455,10 @@ Search::Step Search::ExpandAs()
         const int wanted = entry.Priority - g - 1;
         if (Optimal && nextRank <= entry.Priority + 1 && childSum > wanted)
             continue; // waits for a later value, which the parent already knows it has
+        // The moved colour's plan is listed where a deferred child keeps
+        // it, so that deferring copies none.
+        if constexpr (Optimal)
+            m_moved = &m_deferred[m_deferredCount].Moved;
         const int childH = EstimateChild<Optimal>(colour, rows, cols, childSum, hNode, wanted,
                                          nextRank <= entry.Priority + 1, !comeBack);
         // The support charge lifts a child by one at most, so it matters
@@ -485,15 +490,15 @@ Search::Step Search::ExpandAs()
             m_goalParent = IdOf(node);
             m_goalMove = moves[m];
             m_recorded.clear();
-            m_deferred.clear();
+            m_deferredCount = 0;
             return Step::Solved;
         }
         Record(pos.Apply(cube, moves[m].To), IdOf(node), moves[m], g + 1, childH, rank, entryAt(rank));
     }
     if constexpr (Optimal) {
-        for (const Deferred &child : m_deferred)
-            ChargeDeferred(child, groups, state, IdOf(node), g, entry.Priority, nodeEntry);
-        m_deferred.clear();
+        for (int d = 0; d < m_deferredCount; ++d)
+            ChargeDeferred(m_deferred[d], groups, state, IdOf(node), g, entry.Priority, nodeEntry);
+        m_deferredCount = 0;
     }
     StoreRecorded<Optimal>();
 

@@ -60,6 +60,9 @@ public:
     // Otherwise states rank by cost + weight x estimate.
     Search(Heuristic &heuristic, int colourCount, const PackedState &start, bool optimal, int weight,
            Shard shard = {});
+    // It points into itself (the plan of the child being estimated).
+    Search(const Search &) = delete;
+    Search &operator=(const Search &) = delete;
 
     Step Expand();
 
@@ -133,7 +136,7 @@ private:
     };
     void Defer(const PackedState &child, Move move, int colour, const Heuristic::AxisSummary &rows,
                const Heuristic::AxisSummary &cols, int childSum, int childH, bool needsProof);
-    void ChargeDeferred(const Deferred &child, const Groups &groups, const PackedState &state, std::uint32_t parent,
+    void ChargeDeferred(Deferred &child, const Groups &groups, const PackedState &state, std::uint32_t parent,
                         int g, int priority, int nodeEntry);
     void Record(const PackedState &child, std::uint32_t parent, Move move, int g, int h, int rank, int entry);
     template <bool Optimal>
@@ -158,7 +161,10 @@ private:
     // The children an expansion keeps, stored together once their hash
     // slots have been asked for.
     std::vector<Arrival> m_recorded;
+    // Optimal mode: room for every child of a node; the first
+    // m_deferredCount wait.
     std::vector<Deferred> m_deferred;
+    int m_deferredCount = 0;
 
     StateStore m_store;
     OpenList m_open;
@@ -189,7 +195,9 @@ private:
     std::array<Heuristic::Coordinates, 5> m_colsSorted{};
     std::array<const Heuristic::AxisSummary *, 5> m_rowsOf{};
     std::array<const Heuristic::AxisSummary *, 5> m_colsOf{};
-    ColourPlan m_moved;
+    // The moved colour's plan for the child being estimated.
+    ColourPlan m_ownMoved;
+    ColourPlan *m_moved = &m_ownMoved;
     // Runs that satisfy the node's estimate, each colour's extra in them, and
     // their sum; a child whose move keeps that sum low enough needs no search.
     bool m_hasWitness = false;
