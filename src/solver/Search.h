@@ -82,7 +82,8 @@ public:
     std::size_t BytesUsed() const
     {
         return m_store.BytesUsed() + m_open.BytesUsed() + m_entries.BytesUsed() +
-               m_witnessOf.capacity() * sizeof(Witness) + m_chargedOf.capacity() + m_entryOf.capacity();
+               m_witnessOf.capacity() * sizeof(Witness) + m_chargedOf.capacity() + m_entryOf.capacity() +
+               m_deferred.capacity() * sizeof(Deferred);
     }
     // The moves to the solved state, once Expand has said Solved, read
     // from the shards that hold the path's nodes (this one alone when it is
