@@ -288,7 +288,7 @@ void Search::ChargeDeferred(Deferred &child, const Groups &groups, const PackedS
 {
     if (KnownAsCheaply(child.State, child.Hash, g + 1))
         return;
-    int charged = child.Estimate + 1;
+    int charged = child.Estimate + 1; // the charge of a charged parent carries over
     if (child.NeedsProof) {
         m_moved = &child.Moved;
         m_childWitness = child.Runs;

@@ -291,7 +291,7 @@ std::size_t SupportCharge::BytesUsed() const
 
 std::size_t SupportCharge::MostBytes(int colours)
 {
-    return static_cast<std::size_t>(colours) * FillSlots * (sizeof(Fill) + 1);
+    return static_cast<std::size_t>(colours) * (FillSlots * sizeof(Fill) + FillSlots / 8);
 }
 
 const SupportCharge::Fill &SupportCharge::FillOf(int colour, std::uint64_t cubesKey, const std::array<int, 5> &rows,
