@@ -22,6 +22,7 @@ constexpr int TurnLength = 64;
 OptimalSearch::OptimalSearch(ChargedEstimate &estimate, int colourCount, const PackedState &start, Shard shard)
     : Search(estimate.Plain(), colourCount, shard)
     , m_estimate(estimate)
+    , m_deferred(MaxMoves)
 {
     std::optional<Start> owned = StartOf(start);
     if (!owned)
@@ -49,9 +50,8 @@ inline int OptimalSearch::EstimateChild(const Child &child, int hNode, int wante
     return EstimateWithin(child, kept, wanted + 1, std::min(hNode + 1, wanted + 2));
 }
 
-bool OptimalSearch::KnownAsCheaply(const PackedState &child, int g) const
+bool OptimalSearch::KnownAsCheaply(const PackedState &child, std::uint64_t hash, int g) const
 {
-    const std::uint64_t hash = HashOf(child);
     if (m_shard.Of(hash) != m_shard.Index)
         return false; // another shard's to tell
     const std::uint32_t found = m_store.Find(child, hash);
@@ -96,6 +96,47 @@ int OptimalSearch::SupportChargeOf(const CubeLayout &cubes, const Child &child, 
     return WithMovedPlan(child, extra + 1, [&](const ColourPlan *const *plans, const Witness *runs) {
         return m_estimate.ChargeOf(plans, m_colourCount, extra, cubes, runs);
     });
+}
+
+// A child that may need its charge, kept with what the charge needs of it;
+// the moved colour's plan, as far as its estimate listed it, is in its
+// place already (see Expand).
+void OptimalSearch::Defer(const PackedState &state, Move move, const Child &child, int childH, bool needsProof)
+{
+    Deferred &deferred = m_deferred[static_cast<std::size_t>(m_deferredCount++)];
+    deferred.State = state;
+    deferred.Hash = HashOf(state);
+    m_store.Prefetch(deferred.Hash);
+    deferred.MoveTo = move;
+    deferred.Made = child;
+    deferred.Estimate = childH;
+    deferred.NeedsProof = needsProof;
+    deferred.Runs = ChildWitness();
+}
+
+// A deferred child: dropped when the store holds it as cheaply already,
+// whatever its charge; otherwise charged, and stored at its value. A
+// charged child at the value being expanded goes in at once at its later
+// value, coming into that value itself, so that coming back for the next
+// value need not work out its charge again; one at the value continues its
+// path's entry.
+void OptimalSearch::ChargeDeferred(const Node &node, Deferred &child, int priority, int nodeEntry)
+{
+    const int g = node.Cost + 1;
+    if (KnownAsCheaply(child.State, child.Hash, g))
+        return;
+    SetChildWitness(child.Runs);
+    int charged = child.Estimate + 1; // the charge of a charged parent carries over
+    if (child.NeedsProof) {
+        ListMovedPlanIn(child.Moved);
+        charged = child.Estimate + SupportChargeOf(ChildLayout(node.Cubes, node.State, child.Made.Colour, child.MoveTo),
+                                                   child.Made, child.Estimate);
+    }
+    const int rank = g + charged;
+    if (rank < priority)
+        return; // generated at an earlier value
+    Record(child.State, IdOf(node.Taken.Node), child.MoveTo, g, child.Estimate, rank,
+           rank == priority ? nodeEntry : g);
 }
 
 // A node's rank is its path plus its charged estimate, so the rank tells
@@ -156,14 +197,15 @@ Search::Step OptimalSearch::Expand()
     // is one move at most: below a charged node, a child whose plain
     // estimate falls by one carries the charge too.
     const bool nodeCharged = m_chargedOf[node.Taken.Node] != 0;
-    // A child at the node's value continues its path's entry; one that
-    // waits for a later value comes into that value itself.
+    // A child at the node's value continues its path's entry.
     const int nodeEntry = m_entryOf[node.Taken.Node];
-    const auto entryAt = [&](int rank) { return rank == priority ? nodeEntry : g + 1; };
     const int wanted = priority - g - 1;
 
     for (int m = 0; m < node.MoveCount; ++m) {
         const Move move = node.Moves[m];
+        // The moved colour's plan is listed where a deferred child keeps
+        // it, so that deferring copies none.
+        ListMovedPlanIn(m_deferred[static_cast<std::size_t>(m_deferredCount)].Moved);
         const Child child = ChildOf(node, move);
         const bool nextKnown = nextRank <= priority + 1;
         if (nextKnown && child.Sum > wanted)
@@ -171,32 +213,29 @@ Search::Step OptimalSearch::Expand()
         const int childH = EstimateChild(child, hNode, wanted, nextKnown, !comeBack);
         // The support charge lifts a child by one at most, so it matters
         // for children at the value being expanded and, the first time the
-        // node comes up, for those one below it.
-        const bool mayCharge = childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack));
-        const PackedState state = mayCharge ? node.Pos.Apply(child.Cube, move.To) : PackedState{};
-        if (mayCharge && KnownAsCheaply(state, g + 1))
-            continue; // storing it would change nothing, whatever its charge
-        int charged = childH;
-        if (mayCharge && nodeCharged && childH < hNode)
-            charged = childH + 1;
-        else if (mayCharge)
-            charged = childH + SupportChargeOf(ChildLayout(node.Cubes, node.State, child.Colour, move), child, childH);
-        const int rank = g + 1 + charged;
+        // node comes up, for those one below it. Such a child waits until
+        // the loop ends, its slot in the store asked for now, so that the
+        // store's reads overlap; it cannot change nextRank (it is stored or
+        // dropped), so no later child is settled differently.
+        if (childH > 0 && (childH == wanted || (childH == wanted - 1 && !comeBack))) {
+            Defer(node.Pos.Apply(child.Cube, move.To), move, child, childH, !(nodeCharged && childH < hNode));
+            continue;
+        }
+        const int rank = g + 1 + childH;
         if (rank != priority) {
-            if (rank > priority && charged > childH && childH == wanted) {
-                // Stored now at its later value, so that coming back for
-                // the next value need not work out its charge again.
-                Record(state, id, move, g + 1, childH, rank, entryAt(rank));
-            } else if (rank > priority) {
+            if (rank > priority)
                 nextRank = std::min(nextRank, rank);
-            }
             continue; // generated at an earlier value, or waits for a later one
         }
-        if (childH == 0)
+        if (childH == 0) {
+            m_deferredCount = 0;
             return Solved(node, move);
-        Record(mayCharge ? state : node.Pos.Apply(child.Cube, move.To), id, move, g + 1, childH, rank,
-               entryAt(rank));
+        }
+        Record(node.Pos.Apply(child.Cube, move.To), id, move, g + 1, childH, rank, nodeEntry);
     }
+    for (int d = 0; d < m_deferredCount; ++d)
+        ChargeDeferred(node, m_deferred[static_cast<std::size_t>(d)], priority, nodeEntry);
+    m_deferredCount = 0;
     StoreRecorded([this](const Arrival &arrival) { Receive(arrival); });
     if (nextRank != std::numeric_limits<int>::max())
         Open(node.Taken.Node, nextRank, g, g);

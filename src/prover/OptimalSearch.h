@@ -25,17 +25,34 @@ public:
 
     std::size_t BytesUsed() const
     {
-        return Search::BytesUsed() + m_entries.BytesUsed() + m_chargedOf.capacity() + m_entryOf.capacity();
+        return Search::BytesUsed() + m_entries.BytesUsed() + m_chargedOf.capacity() + m_entryOf.capacity() +
+               m_deferred.capacity() * sizeof(Deferred);
     }
 
 private:
     // The child's estimate as exactly as this expansion needs it.
     int EstimateChild(const Child &child, int hNode, int wanted, bool nextKnown, bool exactBelow);
-    // Whether the store already holds this state at no greater cost.
-    bool KnownAsCheaply(const PackedState &child, int g) const;
+    // Whether the store already holds this state (with this hash) at no
+    // greater cost.
+    bool KnownAsCheaply(const PackedState &child, std::uint64_t hash, int g) const;
     static CubeLayout LayoutOf(const Groups &groups, const PackedState &state);
     static CubeLayout ChildLayout(const Groups &groups, const PackedState &state, int colour, Move move);
     int SupportChargeOf(const CubeLayout &cubes, const Child &child, int childH);
+    // A child that may need its support charge, kept until the loop over
+    // the node's moves ends.
+    struct Deferred {
+        PackedState State;
+        std::uint64_t Hash = 0;
+        Move MoveTo{};
+        Child Made;
+        int Estimate = 0;
+        // False when the parent's charge carries over with no proof.
+        bool NeedsProof = true;
+        Witness Runs = NoWitness;
+        ColourPlan Moved; // as far as the child's estimate listed it
+    };
+    void Defer(const PackedState &state, Move move, const Child &child, int childH, bool needsProof);
+    void ChargeDeferred(const Node &node, Deferred &child, int priority, int nodeEntry);
     void Open(std::uint32_t node, int rank, int g, int entry);
     OpenList::Entry TakeNext();
 
@@ -47,6 +64,9 @@ private:
     std::vector<std::uint8_t> m_chargedOf;
     // By node: the entry it was last opened with.
     std::vector<std::uint8_t> m_entryOf;
+    // Room for every child of a node; the first m_deferredCount wait.
+    std::vector<Deferred> m_deferred;
+    int m_deferredCount = 0;
 };
 
 } // namespace talvo::solver

@@ -113,6 +113,7 @@ std::uint32_t SupportCharge::CheapestPairs(const PairCosts &cost, std::uint8_t &
 
 void SupportCharge::Work(const std::array<int, 5> &rows, const std::array<int, 5> &cols, int run, Fill &fill) const
 {
+    fill = Fill{};
     const bool horizontal = run < m_horizontalRuns;
     const int index = horizontal ? run : run - m_horizontalRuns;
     const int line = horizontal ? index / m_colStarts : index / m_rowStarts;
@@ -283,14 +284,14 @@ std::uint64_t SupportCharge::CubesKey(const std::array<int, 5> &rows, const std:
 std::size_t SupportCharge::BytesUsed() const
 {
     std::size_t bytes = m_runCells.capacity() * sizeof(CellSet) + m_orders.capacity() * sizeof(Order);
-    for (const std::vector<Fill> &fills : m_fills)
-        bytes += fills.capacity() * sizeof(Fill);
+    for (std::size_t c = 0; c < m_fills.size(); ++c)
+        bytes += (m_fills[c] ? FillSlots * sizeof(Fill) : 0) + m_filled[c].capacity() * sizeof(std::uint64_t);
     return bytes;
 }
 
 std::size_t SupportCharge::MostBytes(int colours)
 {
-    return static_cast<std::size_t>(colours) * FillSlots * sizeof(Fill);
+    return static_cast<std::size_t>(colours) * (FillSlots * sizeof(Fill) + FillSlots / 8);
 }
 
 const SupportCharge::Fill &SupportCharge::FillOf(int colour, std::uint64_t cubesKey, const std::array<int, 5> &rows,
@@ -298,13 +299,20 @@ const SupportCharge::Fill &SupportCharge::FillOf(int colour, std::uint64_t cubes
 {
     const std::uint64_t key = cubesKey | static_cast<std::uint64_t>(run) << 40;
     const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ULL;
-    std::vector<Fill> &fills = m_fills[static_cast<std::size_t>(colour)];
-    if (fills.empty())
-        fills.resize(FillSlots);
-    Fill &fill = fills[static_cast<std::size_t>(mixed >> 52) % FillSlots];
-    if (fill.Key != key) {
+    std::unique_ptr<Fill[]> &fills = m_fills[static_cast<std::size_t>(colour)];
+    std::vector<std::uint64_t> &filled = m_filled[static_cast<std::size_t>(colour)];
+    if (!fills) {
+        fills = std::make_unique_for_overwrite<Fill[]>(FillSlots);
+        filled.assign(FillSlots / 64, 0);
+    }
+    const std::size_t slot = static_cast<std::size_t>(mixed >> 52) % FillSlots;
+    Fill &fill = fills[slot];
+    std::uint64_t &word = filled[slot / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    if ((word & bit) == 0 || fill.Key != key) {
         Work(rows, cols, run, fill);
         fill.Key = key;
+        word |= bit;
     }
     return fill;
 }

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace talvo::solver {
@@ -63,40 +64,44 @@ private:
     // (one way for a single jump, two for one jump along each axis): the
     // pair is clear when all the cells of one of them are supported and
     // none of its landings is taken.
+    // Like Fill, it has no member initialisers (see there).
     struct Need {
-        std::uint8_t Pair = 0;
-        std::uint8_t Ways = 0;
-        std::uint8_t Place = 0;               // the cell the pair's cube ends on
-        std::array<std::uint8_t, 2> Corner{}; // where each way lands first
-        std::array<CellSet, 2> Cells{};
+        std::uint8_t Pair;
+        std::uint8_t Ways;
+        std::uint8_t Place;               // the cell the pair's cube ends on
+        std::array<std::uint8_t, 2> Corner; // where each way lands first
+        std::array<CellSet, 2> Cells;
     };
     // What one colour's cubes and one run need: every cube's cost for
     // every place, which pairs some cheapest order uses, where their
     // cheapest ways stop, and how far the colour's own support clears them.
     // The fields every set of runs reads come first, and the alignment puts
-    // them in the record's first two cache lines.
+    // them in the record's first two cache lines. No member has an
+    // initialiser, so that a table of them is made without writing it: its
+    // memory is touched only where a fill is worked out (Work clears the
+    // fill first), and a small search pays only for the fills it uses.
     struct alignas(64) Fill {
-        std::uint64_t Key = ~std::uint64_t{0};
-        std::uint32_t Cheapest = 0;  // bit cube * 5 + place
-        std::uint32_t Moving = 0;    // the cheapest pairs whose cube must move
+        std::uint64_t Key;
+        std::uint32_t Cheapest;  // bit cube * 5 + place
+        std::uint32_t Moving;    // the cheapest pairs whose cube must move
         // The moving pairs stranded with only the colour's own support, and
         // whether some cheapest order clears even so.
-        std::uint32_t Risky = 0;
-        std::uint8_t Best = 0;
-        bool ClearOwn = false;
-        std::uint8_t NeedCount = 0;
+        std::uint32_t Risky;
+        std::uint8_t Best;
+        bool ClearOwn;
+        std::uint8_t NeedCount;
         // The cubes' cells and the run's, in region rows and columns.
-        std::array<std::uint8_t, 5> CubeRow{};
-        std::array<std::uint8_t, 5> CubeCol{};
-        std::array<std::uint8_t, 5> PlaceRow{};
-        std::array<std::uint8_t, 5> PlaceCol{};
-        CellSet Stops{};
+        std::array<std::uint8_t, 5> CubeRow;
+        std::array<std::uint8_t, 5> CubeCol;
+        std::array<std::uint8_t, 5> PlaceRow;
+        std::array<std::uint8_t, 5> PlaceCol;
+        CellSet Stops;
         // Where the cubes stand that every cheapest order leaves there.
-        CellSet Staying{};
+        CellSet Staying;
         // Where the ways that clear the pairs that are not risky land.
-        CellSet Via{};
-        PairCosts Cost{};
-        std::array<Need, 4> Needs{};
+        CellSet Via;
+        PairCosts Cost;
+        std::array<Need, 4> Needs;
     };
     std::uint64_t CubesKey(const std::array<int, 5> &rows, const std::array<int, 5> &cols) const;
     const Fill &FillOf(int colour, std::uint64_t cubesKey, const std::array<int, 5> &rows,
@@ -142,7 +147,10 @@ private:
     };
     std::vector<Order> m_orders;
     // By colour, keyed by the cubes' cells and the run; filled on first use.
-    std::array<std::vector<Fill>, 5> m_fills;
+    // Which slots hold a fill is kept apart, one bit a slot, so the fills
+    // themselves need no clearing.
+    std::array<std::unique_ptr<Fill[]>, 5> m_fills;
+    std::array<std::vector<std::uint64_t>, 5> m_filled;
 };
 
 } // namespace talvo::solver

@@ -89,6 +89,9 @@ public:
 protected:
     Search(Heuristic &heuristic, int colourCount, Shard shard);
     ~Search() = default;
+    // It points into itself (where the moved colour's plan is listed).
+    Search(const Search &) = delete;
+    Search &operator=(const Search &) = delete;
 
     // Each colour's cubes: region rows and columns.
     struct Groups {
@@ -150,6 +153,13 @@ protected:
     // more; ChildRuns holds runs for it when it lies in that range.
     int EstimateWithin(const Child &child, int kept, int lowest, int highest);
     const Witness *ChildRuns() const { return m_childWitness == NoWitness ? nullptr : &m_childWitness; }
+    // The child's runs as EstimateWithin left them, to be set back for a
+    // child settled later.
+    const Witness &ChildWitness() const { return m_childWitness; }
+    void SetChildWitness(const Witness &runs) { m_childWitness = runs; }
+    // Where the moved colour's plan is listed for the children from now on
+    // (this search's own place unless told).
+    void ListMovedPlanIn(ColourPlan &plan) { m_moved = &plan; }
     // What `ask` answers of the colours' plans with the moved colour's
     // listed up to levels - 1 above its cheapest: it gets the plans and the
     // child's runs (or none).
@@ -219,7 +229,9 @@ private:
     std::array<Heuristic::Coordinates, 5> m_colsSorted{};
     std::array<const Heuristic::AxisSummary *, 5> m_rowsOf{};
     std::array<const Heuristic::AxisSummary *, 5> m_colsOf{};
-    ColourPlan m_moved;
+    // The moved colour's plan for the child at hand.
+    ColourPlan m_ownMoved;
+    ColourPlan *m_moved = &m_ownMoved;
     // Runs that satisfy the node's estimate, each colour's extra in them, and
     // their sum; a child whose move keeps that sum low enough needs no search.
     bool m_hasWitness = false;
@@ -253,7 +265,7 @@ inline Search::Child Search::ChildOf(const Node &node, Move move)
         alongRow ? m_heuristic.ColsSummary(
                        Heuristic::Moved(m_colsSorted[colour], move.From % RegionCols, move.To % RegionCols))
                  : *m_colsOf[colour];
-    m_moved.Levels = 0;
+    m_moved->Levels = 0;
     return {cube, colour, &rows, &cols, node.Sum - m_costOf[colour] + Heuristic::CostOf(rows, cols)};
 }
 
@@ -290,9 +302,9 @@ template <class Ask>
 int Search::WithMovedPlan(const Child &child, int levels, Ask ask)
 {
     PlanColours(levels);
-    if (m_moved.Levels < levels)
-        m_heuristic.ExtendPlan(*child.Rows, *child.Cols, m_moved, levels - 1);
-    m_planOf[child.Colour] = &m_moved;
+    if (m_moved->Levels < levels)
+        m_heuristic.ExtendPlan(*child.Rows, *child.Cols, *m_moved, levels - 1);
+    m_planOf[child.Colour] = m_moved;
     const int answer = ask(m_planOf.data(), ChildRuns());
     m_planOf[child.Colour] = &m_plans[child.Colour];
     return answer;
