@@ -422,14 +422,6 @@ TALVO ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren
 <context>
     <name>talvo::frmLevels</name>
     <message>
-        <source>1 move</source>
-        <translation>1 Zug</translation>
-    </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 Züge</translation>
-    </message>
-    <message>
         <source>Level %1: not solved yet</source>
         <translation>Level %1: noch nicht gelöst</translation>
     </message>

@@ -8,16 +8,12 @@ namespace talvo {
 
 namespace {
 
-// The translation context of the par's lines; the others keep the main
-// window's, where the first one has always been translated.
+// The translation context of the par's lines and of a count of moves; the
+// others keep the main window's, where the first one has always been
+// translated.
 class Text {
     Q_DECLARE_TR_FUNCTIONS(talvo::DealInfo)
 };
-
-QString Moves(int moves)
-{
-    return moves == 1 ? Text::tr("1 move") : Text::tr("%1 moves").arg(moves);
-}
 
 // The range the search has left, once it has a lower bound.
 QString Bounds(const ParKnowledge &par, bool going)
@@ -29,7 +25,7 @@ QString Bounds(const ParKnowledge &par, bool going)
             .arg(*par.Upper);
     return (going ? Text::tr("Shortest solution: at least %1, still being worked out")
                   : Text::tr("Shortest solution: at least %1 (the search stopped at its limit)"))
-        .arg(Moves(par.Lower));
+        .arg(MovesText(par.Lower));
 }
 
 QString DealLine(const DealFacts &facts)
@@ -45,11 +41,16 @@ QString DealLine(const DealFacts &facts)
 
 } // namespace
 
+QString MovesText(int moves)
+{
+    return moves == 1 ? Text::tr("1 move") : Text::tr("%1 moves").arg(moves);
+}
+
 QString ParLine(const ParKnowledge &par)
 {
     switch (par.Now) {
     case ParKnowledge::Stage::Proven:
-        return Text::tr("Shortest solution: %1").arg(Moves(par.Lower));
+        return Text::tr("Shortest solution: %1").arg(MovesText(par.Lower));
     case ParKnowledge::Stage::Searching:
         return par.Lower > 0 ? Bounds(par, true) : Text::tr("Shortest solution: still being worked out");
     case ParKnowledge::Stage::Stopped:

@@ -1,5 +1,6 @@
-// The hint's worker thread: started per search, joined on the user-interface
-// thread when its answer arrives or when it is cancelled.
+// The hint's worker thread: started per search, and joined on the
+// user-interface thread when its answer arrives, at the next start once it
+// has returned, or when the runner goes; a cancel never waits for it.
 #include "ui/HintRunner.h"
 
 #include <QMetaObject>

@@ -17,7 +17,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -149,8 +148,8 @@ void ParSearch::Launch()
     const std::function<void()> ended = [this, job] { Ended(job); };
     try {
         job->Thread = std::thread(RunJob, job, m_search, deal.Level, deal.Cubes, ended);
-    } catch (const std::system_error &) {
-        // No thread to be had: the par stays unknown.
+    } catch (...) {
+        // No thread to be had (or no memory for it): the par stays unknown.
         return;
     }
     m_current = job;

@@ -3,6 +3,7 @@
 
 #include "ui/AppIcon.h"
 #include "ui/BringToFront.h"
+#include "ui/DealInfoText.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -13,15 +14,6 @@
 
 namespace talvo {
 
-namespace {
-
-QString Moves(int moves)
-{
-    return moves == 1 ? frmLevels::tr("1 move") : frmLevels::tr("%1 moves").arg(moves);
-}
-
-} // namespace
-
 QString LevelRecordText(int level, const LevelRecord &record)
 {
     if (record.Solved == 0)
@@ -31,9 +23,9 @@ QString LevelRecordText(int level, const LevelRecord &record)
                        : frmLevels::tr("Level %1: solved %2 times").arg(level).arg(record.Solved);
     if (record.FewestMoves) {
         const QString best = record.Shortest ? frmLevels::tr("%1 (shortest %2)")
-                                                   .arg(Moves(*record.FewestMoves))
+                                                   .arg(MovesText(*record.FewestMoves))
                                                    .arg(*record.Shortest)
-                                             : Moves(*record.FewestMoves);
+                                             : MovesText(*record.FewestMoves);
         text = frmLevels::tr("%1, %2").arg(text, best);
     }
     return text;

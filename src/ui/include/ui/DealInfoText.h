@@ -22,6 +22,8 @@ struct DealFacts {
 // "Level 3, deal 43821" (or "Level 3, a board loaded from NAME"), then
 // "Moves: 12", then the par's line.
 QString DealInfoText(const DealFacts &facts);
+// "1 move", "30 moves": a count of moves, as every window says it.
+QString MovesText(int moves);
 // "Shortest solution: 30 moves", or as far as it is known.
 QString ParLine(const ParKnowledge &par);
 
