@@ -22,9 +22,7 @@ changed() { [[ "$(board_sum)" != "$dealt" ]]; }
 solved_open() { [[ -n "$(window_titled Solved)" ]]; }
 solved_closed() { [[ -z "$(window_titled Solved)" ]]; }
 
-# The solution, one move "from_row from_col to_row to_col" a line.
-moves=$("$solve" "$level" --seed "$seed" |
-    sed -n 's/^(\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\))$/\1 \2 \3 \4/p')
+moves=$(solution_moves "$solve" "$level" "$seed")
 [[ -n "$moves" ]] || fail "talvo-solve gave no solution"
 
 # The arrow keys from the cursor's cell (row, col) to another; moves the

@@ -36,6 +36,13 @@ fail() {
 
 screenshot() { timeout 10 import -window root "$shot"; }
 
+# talvo-solve's solution of a deal (solution_moves SOLVE LEVEL SEED), one
+# move "from_row from_col to_row to_col" a line.
+solution_moves() {
+    "$1" "$2" --seed "$3" |
+        sed -n 's/^(\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\))$/\1 \2 \3 \4/p'
+}
+
 # Colour of a screen pixel, as six hex digits, from the last screenshot.
 pixel() { convert "$shot" -format "%[hex:p{$1,$2}]" info:; }
 

@@ -14,9 +14,8 @@ level=5
 seed=3
 source "$(dirname "$0")/ScreenDriver.sh" UndoAfterMove "$out"
 
-# The first move, "(r, c) -> (r, c)", as four numbers.
-read -r from_row from_col to_row to_col < <("$solve" "$level" --seed "$seed" |
-    sed -n '1s/^(\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\))$/\1 \2 \3 \4/p')
+# The solution's first move.
+read -r from_row from_col to_row to_col < <(solution_moves "$solve" "$level" "$seed")
 [[ -n "${to_col:-}" ]] || fail "talvo-solve gave no first move"
 
 # The centre colour of every reachable cell, one line, read in one go.
