@@ -13,10 +13,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace talvo::solver {
@@ -71,6 +73,8 @@ private:
     };
 
     void Work(Worker &self);
+    void WorkOrFail(Worker &self) noexcept;
+    void Fail(std::exception_ptr failure);
     void Deliver(Worker &from);
     void TakeMail(Worker &self, std::vector<Arrival> &mail);
     bool WaitForWork(Worker &self);
@@ -90,6 +94,7 @@ private:
     std::size_t m_inFlight = 0; // children delivered and not yet stored
     SolveStatus m_status = SolveStatus::NoSolution;
     int m_solvedBy = -1;
+    std::exception_ptr m_failure; // the first a thread met, guarded by the mutex
 };
 
 Team::Team(int runLength, int colourCount, const PackedState &start, const ProveOptions &options)
@@ -112,11 +117,22 @@ Team::Team(int runLength, int colourCount, const PackedState &start, const Prove
 
 SolveResult Team::Run()
 {
+    // Reserved first, so that only making a thread can throw here; should
+    // one not be made, the others cannot meet at a bound without its shard,
+    // so they are stopped and the failure goes to the caller, as it would
+    // from a search on one thread.
     std::vector<std::thread> threads;
-    for (const auto &worker : m_workers)
-        threads.emplace_back([this, &worker] { Work(*worker); });
+    threads.reserve(m_workers.size());
+    try {
+        for (const auto &worker : m_workers)
+            threads.emplace_back([this, &worker] { WorkOrFail(*worker); });
+    } catch (...) {
+        Fail(std::current_exception());
+    }
     for (std::thread &thread : threads)
         thread.join();
+    if (m_failure && m_status != SolveStatus::Solved)
+        std::rethrow_exception(m_failure);
 
     SolveResult result;
     result.Status = m_status;
@@ -161,6 +177,27 @@ void Team::Work(Worker &self)
         if (step % DeliveryInterval == 0)
             Deliver(self);
     }
+}
+
+// A thread's body: what its search throws (memory running out, say) stops
+// the team and is thrown again to the caller once every thread is joined.
+void Team::WorkOrFail(Worker &self) noexcept
+{
+    try {
+        Work(self);
+    } catch (...) {
+        Fail(std::current_exception());
+    }
+}
+
+void Team::Fail(std::exception_ptr failure)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_failure)
+            m_failure = std::move(failure);
+    }
+    Stop(SolveStatus::NoSolution);
 }
 
 void Team::TakeMail(Worker &self, std::vector<Arrival> &mail)
