@@ -75,6 +75,7 @@ std::optional<Records> RecordsFrom(const QJsonObject &root)
     records.HighestSolved = std::min(highest.value_or(0), LevelCount);
     if (root.contains(PreferencesKey) && !root.value(PreferencesKey).isObject())
         return std::nullopt;
+    records.Preferences = root.value(PreferencesKey).toObject();
     if (!root.contains(LevelsKey))
         return records;
     if (!root.value(LevelsKey).isObject())
@@ -110,11 +111,6 @@ void AddSolve(QJsonObject &root, const SolvedLevel &solved)
     levels[key] = level;
     root[LevelsKey] = levels;
     root[HighestKey] = std::max(Count(root.value(HighestKey)).value_or(0), solved.Level);
-}
-
-bool PreferenceIn(const QJsonObject &root, const QString &key)
-{
-    return root.value(PreferencesKey).toObject().value(key).toBool(false);
 }
 
 void SetPreferenceIn(QJsonObject &root, const QString &key, bool value)

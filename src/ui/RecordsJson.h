@@ -20,8 +20,7 @@ std::optional<Records> RecordsFrom(const QJsonObject &root);
 // and its deal when this one is better, and the highest level solved.
 void AddSolve(QJsonObject &root, const SolvedLevel &solved);
 
-// An on/off preference, false until it is set.
-bool PreferenceIn(const QJsonObject &root, const QString &key);
+// Sets an on/off preference.
 void SetPreferenceIn(QJsonObject &root, const QString &key, bool value);
 
 // Names the format of a file this version writes afresh; a newer file keeps its own.

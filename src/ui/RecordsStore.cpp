@@ -126,12 +126,6 @@ bool RecordsStore::RecordSolved(const SolvedLevel &solved)
     return Update([&solved](QJsonObject &root) { AddSolve(root, solved); });
 }
 
-bool RecordsStore::Preference(const QString &key)
-{
-    const std::optional<QJsonObject> root = Load();
-    return root && PreferenceIn(*root, key);
-}
-
 bool RecordsStore::SetPreference(const QString &key, bool value)
 {
     return Update([&key, value](QJsonObject &root) { SetPreferenceIn(root, key, value); });

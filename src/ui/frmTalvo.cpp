@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <optional>
 #include <utility>
 
 namespace talvo {
@@ -74,7 +75,7 @@ frmTalvo::frmTalvo(Platform &platform, MessageBoxes &messages, const StartOption
     , m_board(new BoardView(m_surface.image(), m_game, m_cursor, this))
     , m_solved(new frmSolved(platform, this))
     , m_hints(new Hints(m_game, m_surface, [this](const QRegion &changed) { m_board->update(changed); }, this))
-    , m_marks(options.Marks || m_records.Preference(MarksPreference))
+    , m_marks(options.Marks)
     , m_par(new ParSearch(this))
     , m_dealInfo(new DealInfoBox(messages, [this] { return Facts(); }, this))
 {
@@ -215,13 +216,21 @@ void frmTalvo::CreateCursorKeys()
 // manager hands out the focus, before anything is painted.
 void frmTalvo::StartUp(const StartOptions &options)
 {
+    // The records are only read here, never written, and at most once: for
+    // the marks as Ctrl+M last left them unless --marks turns them on, and
+    // for --continue, which goes on after the highest level solved.
+    std::optional<Records> records;
+    const auto read = [&]() -> const Records & {
+        if (!records)
+            records = m_records.Read();
+        return *records;
+    };
+    if (!options.Marks && read().Preference(MarksPreference))
+        m_marks.Toggle();
     m_outerSize->Place();
     show();
     activateWindow();
-    // The records are only read here, never written: --continue goes on
-    // after the highest level solved.
-    m_game.LevelNo = static_cast<std::int16_t>(
-        options.Continue ? LevelAfter(m_records.Read().HighestSolved) : options.Level);
+    m_game.LevelNo = static_cast<std::int16_t>(options.Continue ? LevelAfter(read().HighestSolved) : options.Level);
     m_surface.Clear();
     m_game.SeedDeals(options.Seed.value_or(SecondsSinceMidnight()));
     m_game.Screen = Geometry{};

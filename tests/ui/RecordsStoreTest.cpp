@@ -99,14 +99,14 @@ TEST(RecordsStore, PreferencesAreFalseUntilSetAndKeptBesideTheRecords)
     RecordsFolder folder;
     const QString key = QStringLiteral("colour-marks");
     RecordsStore store(folder.File());
-    EXPECT_FALSE(store.Preference(key));
+    EXPECT_FALSE(store.Read().Preference(key));
     EXPECT_FALSE(QFileInfo::exists(folder.File())) << "reading a preference wrote the file";
     store.RecordSolved({2, 6, 1u, {}});
     ASSERT_TRUE(store.SetPreference(key, true));
-    EXPECT_TRUE(RecordsStore(folder.File()).Preference(key));
+    EXPECT_TRUE(RecordsStore(folder.File()).Read().Preference(key));
     EXPECT_EQ(RecordsStore(folder.File()).Read().Level(2).Solved, 1);
     ASSERT_TRUE(store.SetPreference(key, false));
-    EXPECT_FALSE(RecordsStore(folder.File()).Preference(key));
+    EXPECT_FALSE(RecordsStore(folder.File()).Read().Preference(key));
 }
 
 // A file that cannot be read is moved aside whole, the player hears of it
@@ -122,7 +122,7 @@ TEST(RecordsStore, SetsABadFileAsideAndStartsAfresh)
         }
         HeardStore heard(folder.File());
         EXPECT_EQ(heard.Store.Read().HighestSolved, 0);
-        EXPECT_FALSE(heard.Store.Preference(QStringLiteral("colour-marks")));
+        EXPECT_FALSE(heard.Store.Read().Preference(QStringLiteral("colour-marks")));
         const QString aside = folder.File() + QStringLiteral(".unreadable");
         EXPECT_TRUE(bad.IsIntact(aside)) << "set aside as " << aside.toStdString();
         ASSERT_EQ(heard.Heard.size(), 1u);

@@ -32,8 +32,11 @@ struct LevelRecord {
 struct Records {
     std::array<LevelRecord, LevelCount> Levels{}; // level 1 first
     int HighestSolved = 0;                        // 0 while none is
+    QJsonObject Preferences;                      // on/off, by name
 
     const LevelRecord &Level(int level) const { return Levels.at(static_cast<std::size_t>(level - 1)); }
+    // A preference, false until it is set.
+    bool Preference(const QString &key) const { return Preferences.value(key).toBool(false); }
 };
 
 // One solved level, as the game reports it at the solving move.
@@ -69,8 +72,6 @@ public:
     // could not be written; the player has been told why.
     bool RecordSolved(const SolvedLevel &solved);
 
-    // A preference, false until it is set.
-    bool Preference(const QString &key);
     bool SetPreference(const QString &key, bool value);
 
 private:

@@ -157,7 +157,7 @@ private:
     QPointer<frmLevels> m_levels;
     Hints *m_hints;
     RecordsStore m_records;
-    MarksSetting m_marks; // after the records, which remember it
+    MarksSetting m_marks; // on with --marks, else as the records remember it (StartUp)
     ParSearch *m_par;
     DealInfoBox *m_dealInfo;
     QString m_loadedName; // the file the board came from, once one is loaded
