@@ -132,26 +132,6 @@ Die Bestleistungen stehen in talvo/records.json im Datenordner des Benutzers
 <context>
     <name>talvo::BoardView</name>
     <message>
-        <source>red</source>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>purple</source>
-        <translation>lila</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
@@ -203,6 +183,29 @@ Die Bestleistungen stehen in talvo/records.json im Datenordner des Benutzers
         <source>%1, row %2, column %3</source>
         <extracomment>What a cell holds and where, e.g. &quot;red cube, row 7, column 9&quot;.</extracomment>
         <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+</context>
+<context>
+    <name>talvo::Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
     </message>
 </context>
 <context>

@@ -23,9 +23,30 @@ std::string FillIn(std::string_view text, const std::vector<std::string> &values
     return filled;
 }
 
+PlayerValue PlayerValue::NameList(std::vector<TextTemplate> names)
+{
+    PlayerValue value("");
+    value.Names = std::move(names);
+    return value;
+}
+
+std::vector<std::string> ValuesOf(const PlayerText &text,
+                                  const std::function<std::string(const TextTemplate &)> &name)
+{
+    std::vector<std::string> values;
+    values.reserve(text.Values.size());
+    for (const PlayerValue &value : text.Values) {
+        std::string shown = value.Text;
+        for (std::size_t i = 0; i < value.Names.size(); ++i)
+            shown += (i == 0 ? "" : ", ") + name(value.Names[i]);
+        values.push_back(std::move(shown));
+    }
+    return values;
+}
+
 std::string English(const PlayerText &text)
 {
-    return FillIn(text.Template.English, text.Values);
+    return FillIn(text.Template.English, ValuesOf(text, [](const TextTemplate &name) { return name.English; }));
 }
 
 // No context: no translation is ever found for it.

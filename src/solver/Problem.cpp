@@ -2,6 +2,7 @@
 // player with the same seed would see.
 #include "solver/Problem.h"
 
+#include "game/ColourNames.h"
 #include "game/Game.h"
 #include "game/Levels.h"
 #include "solver/Region.h"
@@ -15,14 +16,10 @@ namespace talvo::solver {
 
 namespace {
 
-constexpr std::array<const char *, 5> ColourNames{"red", "green", "blue", "yellow", "purple"};
-
-std::string ColourList(int count)
+// The names of a level's colours, for the player's language.
+PlayerValue ColourList(int count)
 {
-    std::string list;
-    for (int i = 0; i < count; ++i)
-        list += (i == 0 ? "" : ", ") + std::string(ColourNames[i]);
-    return list;
+    return PlayerValue::NameList({ColourNames.begin(), ColourNames.begin() + count});
 }
 
 // The game's own connectivity rule decides whether the cubes hang together.
@@ -83,7 +80,8 @@ std::optional<PlayerText> ProblemError(const Problem &problem)
         if (count[i] != rule.RunLength)
             return PlayerText{TALVO_TEXT("talvo::solver::Problem",
                                          "the board holds %1 %2 cubes; level %3 needs %4 of each of %5"),
-                              {to_string(count[i]), ColourNames[i], to_string(problem.Level),
+                              {to_string(count[i]), PlayerValue::NameList({ColourNames[static_cast<std::size_t>(i)]}),
+                               to_string(problem.Level),
                                to_string(rule.RunLength), ColourList(rule.ColourCount)}};
     if (!OneGroup(problem.Cubes))
         return PlayerText{TALVO_TEXT("talvo::solver::Problem", "the cubes do not form one group"), {}};

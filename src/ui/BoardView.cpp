@@ -4,10 +4,12 @@
 // reader.
 #include "ui/BoardView.h"
 
+#include "game/ColourNames.h"
 #include "game/Game.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardCursor.h"
 #include "ui/PaintExposed.h"
+#include "ui/TranslatedText.h"
 #include "ui/WindowColours.h"
 
 #include <QAccessible>
@@ -21,16 +23,6 @@
 #include <array>
 
 namespace talvo {
-
-namespace {
-
-// The colours in the painters' order, named for a screen reader.
-constexpr std::array<const char *, CubeColours.size()> ColourNames{
-    QT_TRANSLATE_NOOP("talvo::BoardView", "red"), QT_TRANSLATE_NOOP("talvo::BoardView", "green"),
-    QT_TRANSLATE_NOOP("talvo::BoardView", "blue"), QT_TRANSLATE_NOOP("talvo::BoardView", "yellow"),
-    QT_TRANSLATE_NOOP("talvo::BoardView", "purple")};
-
-} // namespace
 
 BoardView::BoardView(const QImage &image, const Game &game, const BoardCursor &cursor,
                      QWidget *parent)
@@ -68,7 +60,7 @@ void BoardView::Describe(int levelNo, const Board &cubea)
             continue;
         total += counts[i];
         //: A colour and how many cubes of it there are, e.g. "red 3".
-        colours << tr("%1 %2").arg(tr(ColourNames[i]), QString::number(counts[i]));
+        colours << tr("%1 %2").arg(Translated(ColourNames[i]), QString::number(counts[i]));
     }
     setAccessibleDescription(total == 0 ? tr("Level %1. No cubes.").arg(levelNo)
                                         : tr("Level %1. Cubes: %2 (%3).")
@@ -116,7 +108,7 @@ QString BoardView::CellName(BoardCell cell) const
     } else if (colour != CubeColours.end()) {
         const auto index = static_cast<std::size_t>(colour - CubeColours.begin());
         //: A cube of one colour, e.g. "red cube".
-        what = tr("%1 cube").arg(tr(ColourNames[index]));
+        what = tr("%1 cube").arg(Translated(ColourNames[index]));
     } else {
         //: A cell that holds a code of no colour, from a board file.
         what = tr("unknown");

@@ -5,11 +5,16 @@
 
 namespace talvo {
 
+QString Translated(const TextTemplate &text)
+{
+    return QCoreApplication::translate(text.Context, text.English);
+}
+
 QString Translated(const PlayerText &text)
 {
-    const QString translated =
-        QCoreApplication::translate(text.Template.Context, text.Template.English);
-    return QString::fromStdString(FillIn(translated.toStdString(), text.Values));
+    const std::vector<std::string> values =
+        ValuesOf(text, [](const TextTemplate &name) { return Translated(name).toStdString(); });
+    return QString::fromStdString(FillIn(Translated(text.Template).toStdString(), values));
 }
 
 } // namespace talvo

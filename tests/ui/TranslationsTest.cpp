@@ -4,7 +4,9 @@
 #include "MainWindowFixture.h"
 #include "support/PrintQString.h"
 
+#include "solver/Problem.h"
 #include "ui/BoardFileIo.h"
+#include "ui/TranslatedText.h"
 #include "ui/Translations.h"
 
 #include <QAbstractButton>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <system_error>
@@ -151,6 +154,26 @@ TEST_F(GermanTest, AFailedLoadSaysWhyInGerman)
         EXPECT_EQ(LoadBoardFile(test.Path).Failure,
                   QString("Das Spielfeld konnte nicht aus „%1“ geladen werden: %2.")
                       .arg(test.Path, test.Reason));
+}
+
+// The solver's refusal of a board names the colours in German too.
+TEST_F(GermanTest, ARefusedBoardNamesItsColoursInGerman)
+{
+    solver::Problem problem{3, solver::DealtBoard(3, 1)};
+    // One red cube fewer than the level needs.
+    bool removed = false;
+    for (auto &row : problem.Cubes) {
+        if (const auto red = std::find(row.begin(), row.end(), Red); !removed && red != row.end()) {
+            *red = EmptyCell;
+            removed = true;
+        }
+    }
+    ASSERT_TRUE(removed);
+    const std::optional<PlayerText> refusal = solver::ProblemError(problem);
+    ASSERT_TRUE(refusal);
+    const QString german = Translated(*refusal);
+    EXPECT_EQ(german, "das Spielfeld hat 1 Würfel der Farbe rot; Level 3 braucht 2 von jeder der Farben rot, grün, "
+                      "blau, gelb");
 }
 
 struct ControlText {

@@ -8,6 +8,7 @@
 // the values in (ui/TranslatedText.h). A program without Qt prints English().
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,27 @@ struct TextTemplate {
 // Marks a template for translation; both arguments must be string literals.
 #define TALVO_TEXT(context, text) (::talvo::TextTemplate{context, text})
 
+// What goes into one place of a text: a number or a name put in as it is,
+// or a list of names that are texts of their own (the colours, say), each
+// in the player's language, joined by ", ".
+struct PlayerValue {
+    PlayerValue(std::string text)
+        : Text(std::move(text))
+    {
+    }
+    PlayerValue(const char *text)
+        : Text(text)
+    {
+    }
+    static PlayerValue NameList(std::vector<TextTemplate> names);
+
+    std::string Text;
+    std::vector<TextTemplate> Names;
+};
+
 struct PlayerText {
     TextTemplate Template;
-    // Numbers and names, put in as they are: they are not translated.
-    std::vector<std::string> Values;
+    std::vector<PlayerValue> Values;
 
     bool Empty() const { return *Template.English == '\0'; }
 };
@@ -36,6 +54,10 @@ struct PlayerText {
 // so a value that holds a "%" is never read as a place. A place without a
 // value, and a "%" before anything else, stay as they are.
 std::string FillIn(std::string_view text, const std::vector<std::string> &values);
+
+// The values as they are put in, each name of a list given by `name`.
+std::vector<std::string> ValuesOf(const PlayerText &text,
+                                  const std::function<std::string(const TextTemplate &)> &name);
 
 // The text in English, values in place.
 std::string English(const PlayerText &text);

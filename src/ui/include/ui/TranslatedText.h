@@ -7,8 +7,9 @@
 
 namespace talvo {
 
-// The template's translation, or the English where there is none, with the
-// values put in.
+// The template's translation, or the English where there is none.
+QString Translated(const TextTemplate &text);
+// The same with the values put in, the names among them translated too.
 QString Translated(const PlayerText &text);
 
 } // namespace talvo
