@@ -1,13 +1,13 @@
 // Loading a board file through the game's loader, writing one atomically.
 #include "ui/BoardFileIo.h"
 
+#include "SaveWhole.h"
 #include "game/BoardFileLoad.h"
 #include "game/RegularFile.h"
 #include "ui/TranslatedText.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 namespace talvo {
 
@@ -53,22 +53,8 @@ std::optional<QString> SaveBoardFile(const QString &path, const Board &cubea)
         !refusal.Empty())
         return SaveFailed(path, Translated(refusal));
 
-    const std::string text = BoardFileText(cubea);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailed(path, file.errorString());
-    // QSaveFile buffers the bytes and its commit does not notice a flush
-    // that wrote only part of them (a full disk, a file size limit), so the
-    // flush is made and checked here, before the file may replace the old.
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return SaveFailed(path, reason);
-    }
-    if (!file.commit())
-        return SaveFailed(path, file.errorString());
+    if (const std::optional<QString> reason = SaveWhole(path, QByteArray::fromStdString(BoardFileText(cubea))))
+        return SaveFailed(path, *reason);
     return std::nullopt;
 }
 

@@ -1,9 +1,10 @@
 // The records file on disk: read through the game's safe opener, changed
-// under a lock file and replaced whole by QSaveFile; a file that cannot be
+// under a lock file and replaced whole (SaveWhole.h); a file that cannot be
 // read is set aside.
 #include "ui/RecordsStore.h"
 
 #include "RecordsJson.h"
+#include "SaveWhole.h"
 #include "game/RegularFile.h"
 #include "platform/FileLock.h"
 #include "ui/TranslatedText.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -173,10 +173,8 @@ bool RecordsStore::Update(const std::function<void(QJsonObject &)> &change)
         return false;
     StampFormat(*root);
     change(*root);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(*root).toJson()) < 0 ||
-        !file.commit()) {
-        Tell(tr("talvo: the records file %1 cannot be written: %2.").arg(m_path, file.errorString()));
+    if (const std::optional<QString> reason = SaveWhole(m_path, QJsonDocument(*root).toJson())) {
+        Tell(tr("talvo: the records file %1 cannot be written: %2.").arg(m_path, *reason));
         return false;
     }
     return true;

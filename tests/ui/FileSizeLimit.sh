@@ -1,7 +1,7 @@
 #!/bin/sh
 # The file-size limit (ulimit -f) never ends the game: the game ignores the
-# limit's signal, and a save cut short by the limit reports the failure and
-# keeps the old file.
+# limit's signal, and a save cut short by the limit (of a board or of the
+# records) reports the failure and keeps the old file.
 # Usage: FileSizeLimit.sh TALVO SAVE_UNDER_FILE_LIMIT
 set -u
 talvo=$1
@@ -52,4 +52,20 @@ case $output in
 esac
 [ "$(cat "$dir/board.pup")" = "old board" ] || fail "the old file did not survive"
 [ "$(ls -A "$dir")" = board.pup ] || fail "the save left files behind: $(ls -A "$dir")"
+
+# A solve recorded under the same limit: the records stay as they were.
+mkdir "$dir/records"
+records=$dir/records/records.json
+printf '{"format": 1, "highest-solved": 3}' >"$records"
+output=$( (ulimit -f 0 && exec "$save" --records "$records") 2>&1)
+status=$?
+echo "$output"
+[ "$status" -eq 0 ] || fail "the records' save ended with status $status, not with a message"
+case $output in
+*"the records file $records cannot be written: "*"not saved") ;;
+*) fail "the records' save did not report its failure" ;;
+esac
+[ "$(cat "$records")" = '{"format": 1, "highest-solved": 3}' ] || fail "the old records did not survive: $(cat "$records")"
+[ "$(ls -A "$dir/records" | grep -v '\.lock$')" = records.json ] ||
+    fail "the records' save left files behind: $(ls -A "$dir/records")"
 echo "PASS"
