@@ -7,17 +7,11 @@ namespace talvo {
 
 namespace {
 
-// A cube, and over its face its colour's mark when marks are on; nothing
-// for a code that is not a cube.
 void PaintCubeCell(Canvas &canvas, const Board &cubea, const Geometry &g, BoardCell cell,
                    ColourMarks marks)
 {
-    const char code = cubea[cell.Row][cell.Col];
-    const int x0 = g.CellLeft(cell.Col);
-    const int y0 = g.CellTop(cell.Row);
-    PaintCube(canvas, x0, y0, g.CellSize, g.BevelWidth, code);
-    if (marks == ColourMarks::On)
-        PaintColourMark(canvas, x0, y0, g.CellSize, code);
+    PaintMarkedCube(canvas, g.CellLeft(cell.Col), g.CellTop(cell.Row), g.CellSize, g.BevelWidth,
+                    cubea[cell.Row][cell.Col], marks);
 }
 
 // An empty cell is blackened; a cube is painted over what the cell shows;

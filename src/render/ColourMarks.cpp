@@ -2,6 +2,7 @@
 #include "render/ColourMarks.h"
 
 #include "game/Board.h"
+#include "render/CubePainter.h"
 
 #include <algorithm>
 #include <array>
@@ -89,6 +90,13 @@ void PaintColourMark(Canvas &canvas, int x0, int y0, int size, char code)
             }
         }
     }
+}
+
+void PaintMarkedCube(Canvas &canvas, int x0, int y0, int size, int bevel, char code, ColourMarks marks)
+{
+    PaintCube(canvas, x0, y0, size, bevel, code);
+    if (marks == ColourMarks::On)
+        PaintColourMark(canvas, x0, y0, size, code);
 }
 
 } // namespace talvo

@@ -2,7 +2,7 @@
 #include "ui/frmHelp.h"
 
 #include "game/Board.h"
-#include "render/CubePainter.h"
+#include "render/ColourMarks.h"
 #include "render/TwipCanvas.h"
 #include "surface/ImageCanvas.h"
 #include "ui/AppIcon.h"
@@ -149,11 +149,8 @@ void frmHelp::Form_Load(ColourMarks marks)
     ImageCanvas pixels(m_picture);
     TwipCanvas twips(pixels);
     for (const ExampleCube &cube : Cubes) {
-        const int x0 = CellTwips * cube.Col + LeftOffsetTwips;
-        const int y0 = CellTwips * cube.Row + TopOffsetTwips;
-        PaintCube(twips, x0, y0, CellTwips, BevelTwips, cube.Code);
-        if (marks == ColourMarks::On)
-            PaintColourMark(twips, x0, y0, CellTwips, cube.Code);
+        PaintMarkedCube(twips, CellTwips * cube.Col + LeftOffsetTwips, CellTwips * cube.Row + TopOffsetTwips,
+                        CellTwips, BevelTwips, cube.Code, marks);
     }
 }
 

@@ -16,4 +16,8 @@ enum class ColourMarks { Off, On };
 // cell and scaled to any other size. Nothing for a code that is not a cube.
 void PaintColourMark(Canvas &canvas, int x0, int y0, int size, char code);
 
+// A cube (see PaintCube), and over its face its colour's mark when marks are
+// on; nothing for a code that is not a cube.
+void PaintMarkedCube(Canvas &canvas, int x0, int y0, int size, int bevel, char code, ColourMarks marks);
+
 } // namespace talvo

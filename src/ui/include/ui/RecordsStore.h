@@ -62,8 +62,6 @@ public:
 
     explicit RecordsStore(QString path = DefaultPath(), Say say = {});
 
-    const QString &Path() const { return m_path; }
-
     // The records as the file holds them now; none while there is no file.
     // Reading writes nothing, except that a file that cannot be read is set
     // aside.
