@@ -8,6 +8,7 @@
 
 #include "ChargedEstimate.h"
 #include "OptimalSearch.h"
+#include "TakeTurns.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,7 +28,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int CheckInterval = 256;
 // Children wait in a thread's outboxes for at most this many of its
 // expansions, so a line of deepest nodes crossing shards is not held up.
 constexpr int DeliveryInterval = 32;
@@ -141,8 +141,6 @@ SolveResult Team::Run()
         for (const auto &worker : m_workers)
             shards.push_back(&worker->Nodes);
         result.Moves = m_workers[static_cast<std::size_t>(m_solvedBy)]->Nodes.Moves(shards);
-        result.Proven = true;
-        RaiseLowerBound(m_options, static_cast<int>(result.Moves.size()));
     }
     for (const auto &worker : m_workers) {
         result.Expanded += worker->Nodes.Expanded();

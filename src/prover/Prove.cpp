@@ -12,18 +12,27 @@
 
 namespace talvo::solver {
 
-SolveResult Prove(int runLength, int colourCount, const PackedState &start, const ProveOptions &options)
+namespace {
+
+SolveResult ProveAlone(int runLength, int colourCount, const PackedState &start, const ProveOptions &options)
 {
-    if (options.Threads > 1)
-        return ProveInParallel(runLength, colourCount, start, options);
     const auto began = std::chrono::steady_clock::now();
     ChargedEstimate estimate(runLength);
     std::vector<std::unique_ptr<OptimalSearch>> searches;
     searches.push_back(std::make_unique<OptimalSearch>(estimate, colourCount, start));
     OptimalSearch &search = *searches.front();
-    SolveResult result = TakeTurns(
+    return TakeTurns(
         searches, options, began, [&] { return estimate.BytesUsed(); },
         [&] { RaiseLowerBound(options, search.LowestRank()); });
+}
+
+} // namespace
+
+// The first solution either search meets is a shortest one.
+SolveResult Prove(int runLength, int colourCount, const PackedState &start, const ProveOptions &options)
+{
+    SolveResult result = options.Threads > 1 ? ProveInParallel(runLength, colourCount, start, options)
+                                             : ProveAlone(runLength, colourCount, start, options);
     if (result.Status == SolveStatus::Solved) {
         result.Proven = true;
         RaiseLowerBound(options, static_cast<int>(result.Moves.size()));

@@ -15,6 +15,7 @@
 
 namespace talvo::solver {
 
+// The steps of a search between two looks at its limits and its cancel flag.
 inline constexpr int CheckInterval = 256;
 
 // Until one search solves the deal, one proves there is none, every one
