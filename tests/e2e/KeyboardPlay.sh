@@ -15,10 +15,6 @@ level=3
 seed=2
 source "$(dirname "$0")/ScreenDriver.sh" KeyboardPlay "$out"
 
-key() { timeout 10 xdotool key --clearmodifiers --delay 30 "$@" || fail "could not press $*"; }
-cell_is() { [[ "$(pixel "$(cell_x "$2")" "$(cell_y "$1")")" == "$3" ]]; }
-board_sum() { convert "$shot" -crop "494x430+$BX+$((BY + 20))" rgb:- | md5sum; }
-changed() { [[ "$(board_sum)" != "$dealt" ]]; }
 solved_open() { [[ -n "$(window_titled Solved)" ]]; }
 solved_closed() { [[ -z "$(window_titled Solved)" ]]; }
 

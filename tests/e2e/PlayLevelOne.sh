@@ -24,9 +24,6 @@ echo "board at $BX, $BY"
 click_cell 11 9
 click_cell 11 11
 
-# The Solved window's client area is not black once it is drawn.
-solved_drawn() { [[ $(pixel $((WX + 5)) $((WY + 5))) != 000000 ]]; }
-
 find_window Solved
 wait_for_screen 10 "the Solved window to be drawn" solved_drawn
 click_solved_ok "$WX" "$WY"

@@ -10,7 +10,6 @@ talvo=$1
 out=${2:-.}
 source "$(dirname "$0")/ScreenDriver.sh" RecordsAndLevels "$out"
 
-key() { timeout 10 xdotool key --clearmodifiers "$@" || fail "could not press $*"; }
 records=$XDG_DATA_HOME/talvo/records.json
 level_two() { shows_layout 8:9 8:10 8:11 8:12 9:10 9:11; }
 level_five() { shows_layout 9:9 9:11 10:9 10:10 10:11 11:10; }
@@ -24,7 +23,6 @@ click_cell 11 9
 click_cell 11 11
 find_window Solved
 [[ -s $records ]] || fail "the solve was not written before the Solved window showed"
-solved_drawn() { [[ $(pixel $((WX + 5)) $((WY + 5))) != 000000 ]]; }
 wait_for_screen 10 "the Solved window to be drawn" solved_drawn
 click_solved_ok "$WX" "$WY"
 wait_for_screen 10 "level 2's layout" level_two

@@ -88,6 +88,19 @@ cell_y() {
     echo $((BY + y))
 }
 click_cell() { click_at "$(cell_x "$2")" "$(cell_y "$1")"; }
+# Whether the cell at row $1, column $2 shows colour $3 in the last screenshot.
+cell_is() { [[ "$(pixel "$(cell_x "$2")" "$(cell_y "$1")")" == "$3" ]]; }
+
+# Presses keys, one after the other.
+key() { timeout 10 xdotool key --clearmodifiers --delay 30 "$@" || fail "could not press $*"; }
+
+# A digest of the board's pixels in the last screenshot, and whether it
+# differs from the one the test took as $dealt.
+board_sum() { convert "$shot" -crop "494x430+$BX+$((BY + 20))" rgb:- | md5sum; }
+changed() { [[ "$(board_sum)" != "$dealt" ]]; }
+
+# Whether the window found last (WX, WY) has painted its client area.
+solved_drawn() { [[ $(pixel $((WX + 5)) $((WY + 5))) != 000000 ]]; }
 
 # Puts the pointer on the first board row below the playable ones, where a
 # press does nothing: a window manager that gives the focus to the window

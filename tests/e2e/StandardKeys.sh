@@ -11,9 +11,6 @@ talvo=$1
 out=${2:-.}
 source "$(dirname "$0")/ScreenDriver.sh" StandardKeys "$out"
 
-key() { timeout 10 xdotool key --clearmodifiers "$1" || fail "could not press $1"; }
-board_sum() { convert "$shot" -crop "494x430+$BX+$((BY + 20))" rgb:- | md5sum; }
-changed() { [[ "$(board_sum)" != "$dealt" ]]; }
 unchanged() { [[ "$(board_sum)" == "$dealt" ]]; }
 open_box() { [[ -n "$(window_titled TALVO "$WINDOW")" ]]; }
 no_box() { [[ -z "$(window_titled TALVO "$WINDOW")" ]]; }

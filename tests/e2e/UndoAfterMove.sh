@@ -29,7 +29,6 @@ board_colours() {
     convert "$shot" -format "$format" info:
 }
 shows() { [[ "$(board_colours)" == "$1" ]]; }
-cell_is() { [[ "$(pixel "$(cell_x "$2")" "$(cell_y "$1")")" == "$3" ]]; }
 
 "$talvo" --level "$level" --seed "$seed" &
 pid=$!
