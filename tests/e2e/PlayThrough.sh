@@ -53,7 +53,9 @@ read_board() {
 # Cubes on level L: (2 + (L-1) mod 4) colours of (2 + (L-1) div 4) cubes.
 cubes_of() { echo $(((2 + ($1 - 1) % 4) * (2 + ($1 - 1) / 4))); }
 
-"$talvo" &
+# A fixed seed: a deal from the time of day can come out solved already
+# (level 2 about one time in thirteen), which leaves no move to make.
+"$talvo" --seed 1 &
 pid=$!
 
 find_window TALVO
